@@ -1,0 +1,61 @@
+#pragma once
+// INI file access with the rules of Windows private profiles: names compare
+// without case, values are trimmed and lose one pair of outer quotes, ";"
+// starts a comment, the first of duplicate keys or sections wins, and a write
+// changes one line and keeps every other line as it was. The file is CP932
+// with CR LF line ends; every write is atomic.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace radovaru {
+
+enum class SettingsWriteStatus { Ok, Unencodable, IoError };
+
+struct SettingsWriteResult {
+    SettingsWriteStatus status = SettingsWriteStatus::Ok;
+    std::string message; // the user's message when not Ok
+    bool ok() const { return status == SettingsWriteStatus::Ok; }
+};
+
+class SettingsFile {
+public:
+    explicit SettingsFile(std::string path);
+
+    const std::string& path() const { return path_; }
+
+    // The value, or empty when the section or key is missing. Cut to the
+    // 254 bytes (in CP932) that the 255-character read buffer holds.
+    std::string read(std::string_view section, std::string_view key) const;
+    bool hasKey(std::string_view section, std::string_view key) const;
+
+    SettingsWriteResult write(std::string_view section, std::string_view key,
+                              std::string_view value);
+
+    // Reads and writes parsed lines; exposed for the fuzzers and tests.
+    static std::string readFrom(std::string_view content, std::string_view section,
+                                std::string_view key, bool* found = nullptr);
+    // Returns the new file content (UTF-8) with the key set; raw lines are kept.
+    static std::string withValue(std::string_view content, std::string_view section,
+                                 std::string_view key, std::string_view value);
+
+private:
+    std::string path_;
+};
+
+// Test hook: called after the new content is written to the temporary file
+// and before it replaces the settings file.
+using BeforeCommitHook = void (*)(const std::string& path);
+void setBeforeCommitHook(BeforeCommitHook hook);
+BeforeCommitHook beforeCommitHook();
+
+// The program's settings file (program folder + program name + ".ini");
+// section "" is the main section (the program name).
+std::string ReadSetting(std::string_view section, std::string_view key);
+// file "" is the program's settings file; section "" the upper-cased program name.
+std::string ReadSettingFrom(std::string_view file, std::string_view section, std::string_view key);
+SettingsWriteResult WriteSetting(std::string_view section, std::string_view key,
+                                 std::string_view value);
+
+} // namespace radovaru
