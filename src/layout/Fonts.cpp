@@ -1,0 +1,4 @@
+#include "layout/Fonts.h"
+namespace radovaru {
+void installFontSubstitutions() {}
+} // namespace radovaru

@@ -1,0 +1,5 @@
+#include "layout/PrintSettings.h"
+namespace radovaru {
+void WriteDefaultPrintSettings() {}
+void LoadPrintSettings(int) {}
+} // namespace radovaru

@@ -1,0 +1,4 @@
+#include "printing/PrintControlsWindow.h"
+namespace radovaru {
+void setupPrintControls(QWidget*) {}
+} // namespace radovaru

@@ -1,0 +1,4 @@
+#include "printing/PrintOptionWindow.h"
+namespace radovaru {
+void showPrintOptions(QWidget*) {}
+} // namespace radovaru

@@ -1,0 +1,4 @@
+#include "search/ClipboardAnalysisWindow.h"
+namespace radovaru {
+void runClipboardAnalysis(QWidget*) {}
+} // namespace radovaru

@@ -1,0 +1,4 @@
+#include "search/Vocabulary.h"
+namespace radovaru {
+void WriteDefaultVocabulary() {}
+} // namespace radovaru

@@ -1,0 +1,5 @@
+#pragma once
+namespace radovaru {
+// Writes the default vocabulary file at first start.
+void WriteDefaultVocabulary();
+} // namespace radovaru
