@@ -1,0 +1,83 @@
+// A write after a read of arbitrary bytes changes only the line of that key
+// (or appends one), and reading the key back gives the written value.
+#include "shell/SettingsFile.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+using namespace radovaru;
+
+namespace {
+std::vector<std::string> lines(const std::string& s)
+{
+    std::vector<std::string> out;
+    std::string cur;
+    for (char c : s) {
+        if (c == '\n') {
+            if (!cur.empty() && cur.back() == '\r')
+                cur.pop_back();
+            out.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty()) {
+        if (cur.back() == '\r')
+            cur.pop_back();
+        out.push_back(cur);
+    }
+    return out;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    std::string content(reinterpret_cast<const char*>(data), size);
+    const std::string section = "RADOVARU";
+    const std::string key = "YOHAKU";
+    const std::string value = "12";
+    (void)SettingsFile::readFrom(content, section, key);
+    (void)SettingsFile::readFrom(content, "SIZE_A4", "FONT1");
+    std::string written = SettingsFile::withValue(content, section, key, value);
+    bool found = false;
+    std::string back = SettingsFile::readFrom(written, section, key, &found);
+    if (!found || back != value)
+        std::abort();
+    // Every old line is still there, in order: one replaced in place when
+    // the key existed, otherwise one or two (a new section) inserted.
+    std::vector<std::string> before = lines(content);
+    std::vector<std::string> after = lines(written);
+    bool existed = false;
+    (void)SettingsFile::readFrom(content, section, key, &existed);
+    const std::string keyLine = key + "=" + value;
+    if (existed) {
+        if (after.size() != before.size())
+            std::abort();
+        std::size_t changed = 0;
+        for (std::size_t i = 0; i < before.size(); ++i)
+            if (before[i] != after[i]) {
+                if (after[i] != keyLine)
+                    std::abort();
+                ++changed;
+            }
+        if (changed > 1)
+            std::abort();
+    } else {
+        std::size_t extra = after.size() - before.size();
+        if (after.size() < before.size() || extra < 1 || extra > 2)
+            std::abort();
+        std::size_t j = 0, skipped = 0;
+        for (std::size_t i = 0; i < before.size(); ++i, ++j) {
+            while (j < after.size() && after[j] != before[i]) {
+                ++j;
+                ++skipped;
+            }
+            if (j >= after.size() || skipped > extra)
+                std::abort();
+        }
+    }
+    return 0;
+}
