@@ -3,8 +3,9 @@
 #include "platform/Cp932.h"
 #include "shell/ShellGlobals.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace radovaru {
 
@@ -244,18 +245,15 @@ SettingsWriteResult SettingsFile::write(std::string_view section, std::string_vi
     readWholeFile(path_, raw); // a missing file is an empty one
     std::string content = withRawValue(raw, encodedSection.bytes, encodedLine.bytes,
                                        encodeCp932(key).bytes);
-    QSaveFile out(QString::fromStdString(path_));
-    bool ok = out.open(QIODevice::WriteOnly);
-    ok = ok && out.write(content.data(), static_cast<qint64>(content.size()))
-                   == static_cast<qint64>(content.size());
-    if (ok && g_beforeCommit)
-        g_beforeCommit(path_);
-    ok = ok && out.commit();
+    // The hook of this file runs inside the atomic writer, after the new
+    // content is on disk and before the rename.
+    setAtomicCommitHook(g_beforeCommit);
+    std::string error;
+    bool ok = writeFileAtomically(path_, content, &error);
+    setAtomicCommitHook(nullptr);
     if (!ok) {
-        out.cancelWriting();
         result.status = SettingsWriteStatus::IoError;
-        result.message = "設定ファイル「" + path_ + "」に書き込めませんでした。\n"
-                         + out.errorString().toStdString();
+        result.message = "設定ファイル「" + path_ + "」に書き込めませんでした。\n" + error;
     }
     return result;
 }
