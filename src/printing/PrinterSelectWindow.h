@@ -1,0 +1,52 @@
+#pragma once
+// The printer-selection window QKPRI_BX: the first step of every print run.
+
+#include <QDialog>
+
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+
+namespace radovaru {
+
+// What the window hands back to the print run.
+struct OutputChoice {
+    int selection = 0;   // 0 cancel, 1 print, 2 preview (the cmd_run index)
+    bool pdf = false;    // the PDF-file entry is chosen
+    std::string printer; // the chosen printer; empty: the user's default
+};
+
+extern const char* const kNoPrinterText;     // "プリンターが見つかりません"
+extern const char* const kPdfDestinationText; // the PDF-file entry of Combo1
+
+class PrinterSelectWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit PrinterSelectWindow(QWidget* parent = nullptr);
+    OutputChoice choice() const;
+
+    QComboBox* Combo1;
+    QCheckBox* Chk_kakunin_msg;
+    QPushButton* cmd_run_0;
+    QPushButton* cmd_run_1;
+    QPushButton* cmd_run_2;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void fillPrinters();
+    void printerChosen(int index);
+    void run(int index);
+
+    bool loaded_ = false;
+    int printerCount_ = 0;
+    int selection_ = 0;
+};
+
+// Shows the window modally (ChooseOutput's window part).
+OutputChoice choosePrinterOutput(QWidget* parent);
+
+} // namespace radovaru
