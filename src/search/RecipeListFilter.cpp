@@ -132,6 +132,18 @@ bool lineContainsKeyword(std::string_view rawLine, std::string_view keyword)
     return contains(asciiUpper(rawLine), asciiUpper(keyword));
 }
 
+int findNextRecipe(const std::string& recipePath, RecipeFind& find, std::string_view keyword)
+{
+    RecipeFileReader in(recipePath);
+    RecipeLine line;
+    while (in.nextLine(line)) {
+        if (line.kind == RecipeLineKind::Record && line.recordNumber >= find.startRecord
+            && find.test(line.recordNumber, line.text(), keyword))
+            return line.recordNumber;
+    }
+    return 0;
+}
+
 void RecipeFind::reset()
 {
     startRecord = 0;

@@ -3,6 +3,7 @@
 // text of a list row, the group keys of the list, and the find keyword test.
 // Pure functions: the recipe window streams the file and fills List1.
 
+#include "recipes/RecipeRecord.h"
 #include "search/SearchCriteria.h"
 
 #include <string>
@@ -12,7 +13,7 @@
 namespace radovaru {
 
 // Fields of one record as split, field n at index n - 1 (a short record
-// reads as empty fields).
+// reads as empty fields): RecipeRecord::fields().
 using RecordFields = std::vector<std::string>;
 
 // Category entries of Cmb_bunrui21 that are not ingredient groups.
@@ -36,12 +37,17 @@ ListFilter makeListFilter(const std::string& category, const std::string& subCat
 
 // Whether a record is listed under the filter.
 bool recordMatches(const ListFilter& filter, const RecordFields& fields);
+inline bool recordMatches(const ListFilter& filter, const RecipeRecord& record)
+{
+    return recordMatches(filter, record.fields());
+}
 
 // Whether a record passes the keyword-search criteria (category "検索結果").
 bool matchesCriteria(const SearchCriteria& criteria, const RecordFields& fields);
 
 // Text of the record's List1 row: 主材料, TAB, one space, 料理名 (untrimmed).
 std::string listRowText(const RecordFields& fields);
+inline std::string listRowText(const RecipeRecord& record) { return listRowText(record.fields()); }
 
 // The group part of a row: everything before its tab.
 std::string_view rowGroup(std::string_view rowText);
@@ -68,6 +74,11 @@ struct RecipeFind {
     // `keyword`; on a hit the next search starts after it.
     bool test(int recordNumber, std::string_view rawLine, std::string_view keyword);
 };
+
+// Scans the recipe file (local path) for the next hit of `keyword` from
+// find.startRecord on. Returns its record number, or 0 when no further
+// recipe holds the keyword ("検索終了") or the file cannot be read.
+int findNextRecipe(const std::string& recipePath, RecipeFind& find, std::string_view keyword);
 
 // The find test alone: the upper-cased keyword inside the upper-cased raw
 // line (fields, separators and quotes alike). An empty keyword is in every line.

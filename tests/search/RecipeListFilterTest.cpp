@@ -1,5 +1,7 @@
 #include "search/RecipeListFilter.h"
 
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -124,15 +126,8 @@ TEST(RecipeListFilter, RowTextAndGroupKeys)
 
 TEST(RecipeListFilter, FindWalksHitsAndRestarts)
 {
-    const std::vector<std::string> lines = {
-        "肉,牛,牛丼,\"Beef Bowl\"", "肉,ブタ,豚汁", "魚,サバ,beef風", "魚,アジ,ソース表"};
-    auto next = [&](RecipeFind& find, const std::string& keyword) {
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (find.test(static_cast<int>(i) + 2, lines[i], keyword))
-                return static_cast<int>(i) + 2;
-        }
-        return 0; // "検索終了"
-    };
+    // Header lines and the column header hold the keyword too but are no recipes.
+    const std::string file = test::dataPath("search/find.csv");
     RecipeFind find;
     findKeyword() = "old";
     find.startRecord = 9;
@@ -140,21 +135,22 @@ TEST(RecipeListFilter, FindWalksHitsAndRestarts)
     EXPECT_EQ(find.startRecord, 0);
     EXPECT_EQ(findKeyword(), "");
 
-    ASSERT_TRUE(find.apply(FindDialogResult::Search));
-    EXPECT_EQ(next(find, "BEEF"), 2); // case folded
-    ASSERT_TRUE(find.apply(FindDialogResult::SearchNext));
-    EXPECT_EQ(next(find, "BEEF"), 4);
-    ASSERT_TRUE(find.apply(FindDialogResult::SearchNext));
-    EXPECT_EQ(next(find, "BEEF"), 0);
-    ASSERT_TRUE(find.apply(FindDialogResult::Search));
-    EXPECT_EQ(next(find, "beef"), 2);
+    struct Step { FindDialogResult result; const char* keyword; int hit; };
+    const Step steps[] = {
+        {FindDialogResult::Search, "BEEF", 2},     // case folded, quotes included
+        {FindDialogResult::SearchNext, "BEEF", 4},
+        {FindDialogResult::SearchNext, "BEEF", 0}, // 検索終了
+        {FindDialogResult::Search, "beef", 2},     // starts again from the first recipe
+        {FindDialogResult::Search, ",\"bee", 2},   // separators and quotes are text
+        {FindDialogResult::Search, "", 2},         // the empty keyword is everywhere
+        {FindDialogResult::SearchNext, "", 3},
+        {FindDialogResult::SearchNext, "ソース表", 5},
+    };
+    int i = 0;
+    for (const Step& s : steps) {
+        ASSERT_TRUE(find.apply(s.result));
+        EXPECT_EQ(findNextRecipe(file, find, s.keyword), s.hit) << "step " << i++;
+    }
     EXPECT_FALSE(find.apply(FindDialogResult::Cancelled));
-
-    // Quotes and separators are part of the searched text; the empty keyword
-    // finds every recipe in turn.
-    EXPECT_TRUE(lineContainsKeyword(lines[0], ",\"beef"));
-    find.apply(FindDialogResult::Search);
-    EXPECT_EQ(next(find, ""), 2);
-    find.apply(FindDialogResult::SearchNext);
-    EXPECT_EQ(next(find, ""), 3);
+    EXPECT_EQ(findNextRecipe(test::dataPath("search/missing.csv"), find, ""), 0);
 }
