@@ -1,6 +1,7 @@
 #include "layout/PageCanvas.h"
 
 #include "layout/PictureLoad.h"
+#include "layout/PrintSettings.h"
 #include "platform/Cp932.h"
 #include "shell/ShellGlobals.h"
 
@@ -50,10 +51,6 @@ PageCanvas& scratchCanvas(int target)
     c.primitives.clear(); // a scratch canvas never grows without bound
     return c;
 }
-
-// Until the print settings record lands.
-struct PendingSettings { int lineStyle = 0; double extraPaperWidth = 0; };
-PendingSettings& printSettings() { static PendingSettings s; return s; }
 
 // Thicker lines for the rainbow colour and for the "太め" line style.
 bool thickLines(int colour) { return colour == COLOR_RAINBOW || printSettings().lineStyle == 1; }
