@@ -135,17 +135,42 @@ std::string readRawValue(std::string_view rawContent, std::string_view section,
     return {};
 }
 
-// The raw content with `key` of `section` set to the encoded line.
+// The lines of the content with their line ends, as the bytes stood.
+std::vector<std::string_view> rawLines(std::string_view content)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < content.size()) {
+        std::size_t nl = content.find('\n', start);
+        std::size_t end = nl == std::string_view::npos ? content.size() : nl + 1;
+        lines.push_back(content.substr(start, end - start));
+        start = end;
+    }
+    return lines;
+}
+
+std::string_view withoutLineEnd(std::string_view l)
+{
+    if (!l.empty() && l.back() == '\n')
+        l.remove_suffix(1);
+    if (!l.empty() && l.back() == '\r')
+        l.remove_suffix(1);
+    return l;
+}
+
+// The raw content with `key` of `section` set to the encoded line. Every
+// other line keeps its bytes, line end included.
 std::string withRawValue(std::string_view rawContent, std::string_view section,
                          std::string_view keyLine, std::string_view key)
 {
-    std::vector<std::string_view> lines = splitLines(rawContent);
+    std::vector<std::string_view> lines = rawLines(rawContent);
     long sectionLine = -1;
     long lastContent = -1; // last non-blank line of the section
     long keyLineIndex = -1;
     for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string_view text = withoutLineEnd(lines[i]);
         std::string_view name;
-        if (sectionOf(lines[i], name)) {
+        if (sectionOf(text, name)) {
             if (sectionLine >= 0)
                 break;
             if (sameName(name, section)) {
@@ -156,35 +181,39 @@ std::string withRawValue(std::string_view rawContent, std::string_view section,
         }
         if (sectionLine < 0)
             continue;
-        if (!trimmed(lines[i]).empty())
+        if (!trimmed(text).empty())
             lastContent = static_cast<long>(i);
         std::string_view k, v;
-        if (keyLineIndex < 0 && keyOf(lines[i], k, v) && sameName(k, key)) {
+        if (keyOf(text, k, v) && sameName(k, key)) {
             keyLineIndex = static_cast<long>(i);
             break;
         }
     }
     std::string out;
     out.reserve(rawContent.size() + keyLine.size() + section.size() + 8);
-    auto put = [&out](std::string_view l) {
+    auto putNew = [&out](std::string_view l) {
+        if (!out.empty() && out.back() != '\n')
+            out.append("\r\n"); // the last line had no line end
         out.append(l);
         out.append("\r\n");
     };
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (static_cast<long>(i) == keyLineIndex) {
-            put(keyLine);
+            out.append(keyLine);
+            std::string_view end = lines[i].substr(withoutLineEnd(lines[i]).size());
+            out.append(end);
             continue;
         }
-        put(lines[i]);
+        out.append(lines[i]);
         if (keyLineIndex < 0 && static_cast<long>(i) == lastContent)
-            put(keyLine);
+            putNew(keyLine);
     }
     if (sectionLine < 0) {
         std::string header = "[";
         header.append(section);
         header.append("]");
-        put(header);
-        put(keyLine);
+        putNew(header);
+        putNew(keyLine);
     }
     return out;
 }
@@ -242,7 +271,13 @@ SettingsWriteResult SettingsFile::write(std::string_view section, std::string_vi
         return result;
     }
     std::string raw;
-    readWholeFile(path_, raw); // a missing file is an empty one
+    // A missing file is an empty one; an existing file that cannot be read
+    // must not be replaced by one holding only this key.
+    if (!readWholeFile(path_, raw) && QFile::exists(QString::fromStdString(path_))) {
+        result.status = SettingsWriteStatus::IoError;
+        result.message = "設定ファイル「" + path_ + "」を読み込めないため、書き込みませんでした。";
+        return result;
+    }
     std::string content = withRawValue(raw, encodedSection.bytes, encodedLine.bytes,
                                        encodeCp932(key).bytes);
     // The hook of this file runs inside the atomic writer, after the new

@@ -66,3 +66,34 @@ TEST(Cp932, WidthModel)
     EXPECT_EQ(sjisWidth("あい"), 4);
     EXPECT_EQ(charCount("@作者="), 4u);
 }
+
+TEST(Cp932, EncodesDuplicateCodesAsWindowsDoes)
+{
+    // Characters with two codes (JIS and NEC row 13, NEC-selected and IBM
+    // extensions) take the code Windows writes; all decode to the same text.
+    struct Row { const char* name; std::string utf8; std::string bytes; std::vector<std::string> aliases; };
+    const Row rows[] = {
+        {"nearly equal: JIS row 2, not NEC 0x8790", "≒", "\x81\xE0", {"\x87\x90"}},
+        {"small roman one: IBM 0xFA40, not NEC 0xEEEF", "ⅰ", "\xFA\x40", {"\xEE\xEF"}},
+        {"not sign: JIS 0x81CA, not IBM 0xFA54", "￢", "\x81\xCA", {"\xFA\x54", "\xEE\xF9"}},
+        {"NEC-selected kanji goes to IBM", "丨", "\xFA\x68", {"\xED\x4C"}},
+        {"windows single bytes", "\xC2\x80\xEF\xA3\xB0\xEF\xA3\xB3", "\x80\xA0\xFF", {}},
+    };
+    for (const Row& r : rows) {
+        Cp932Encoding e = encodeCp932(r.utf8);
+        ASSERT_TRUE(e.ok) << r.name;
+        EXPECT_EQ(e.bytes, r.bytes) << r.name;
+        for (const std::string& a : r.aliases)
+            EXPECT_EQ(decodeCp932(a), r.utf8) << r.name;
+    }
+}
+
+TEST(Cp932, InvalidUtf8BecomesReplacementAndIsRefused)
+{
+    EXPECT_EQ(toU32("a\xE3\x81"), (std::u32string{U'a', 0xFFFD, 0xFFFD}));
+    EXPECT_EQ(toU32("\xC0\x80"), (std::u32string{0xFFFD, 0xFFFD})); // overlong NUL
+    EXPECT_EQ(fromU32(U"表ｱ"), "表ｱ");
+    EXPECT_FALSE(encodeCp932("x\xFF").ok);
+    EXPECT_FALSE(encodeCp932("\xEF\xBF\xBD").ok); // U+FFFD itself has no code
+    EXPECT_EQ(asciiUpper("abcあｚ"), "ABCあｚ");
+}
