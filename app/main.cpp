@@ -1,9 +1,85 @@
-// Thin entry: the command line and the application object; everything else
-// lives in the libraries.
+// Thin entry: the command line, the program folder and the application
+// object; everything else lives in the libraries.
+#include "layout/Fonts.h"
+#include "platform/QtDialogs.h"
+#include "platform/QtPrinterServices.h"
+#include "shell/CommandLine.h"
+#include "shell/MainWindow.h"
+#include "shell/ProgramFolder.h"
+#include "shell/ShellGlobals.h"
+
 #include <QApplication>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+using namespace radovaru;
+
+namespace {
+
+std::vector<std::string> argumentsOf(const QStringList& list)
+{
+    std::vector<std::string> args;
+    for (qsizetype i = 1; i < list.size(); ++i)
+        args.push_back(list[i].toStdString());
+    return args;
+}
+
+// --help and --version answer without a display.
+int answerWithoutWindow(int argc, char** argv)
+{
+    std::vector<std::string> raw(argv + 1, argv + argc);
+    bool asked = false;
+    for (const std::string& a : raw)
+        asked = asked || a == "--help" || a == "-h" || a == "--version";
+    if (!asked)
+        return -1;
+    const CommandLine cl = parseCommandLine(raw);
+    if (!cl.error.empty()) {
+        std::fprintf(stderr, "radovaru: %s\n%s", cl.error.c_str(), commandLineHelp().c_str());
+        return 2;
+    }
+    if (cl.has("help"))
+        std::fputs(commandLineHelp().c_str(), stdout);
+    else
+        std::printf("%s\n", versionLine().c_str());
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    if (int code = answerWithoutWindow(argc, argv); code >= 0)
+        return code;
+
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QString::fromStdString(shell().programName));
+
+    // Qt has taken its own options (-platform and the like) out by now.
+    const CommandLine cl = parseCommandLine(argumentsOf(QApplication::arguments()));
+    if (!cl.error.empty()) {
+        std::fprintf(stderr, "radovaru: %s\n%s", cl.error.c_str(), commandLineHelp().c_str());
+        return 2;
+    }
+
+    QtDialogs qtDialogs;
+    setDialogs(&qtDialogs);
+    QtPrinterServices qtPrinters;
+    setPrinterServices(&qtPrinters);
+    installFontSubstitutions();
+
+    const std::string folder = chooseProgramFolder(cl.value("home"), currentFolderEnvironment());
+    if (!ensureFolder(folder)) {
+        std::fprintf(stderr, "radovaru: cannot create the program folder %s\n", folder.c_str());
+        dialogs().message("[" + folder + "]を作成できません", {}, MsgIcon::Critical);
+        return 1;
+    }
+    setProgramFolder(folder);
+
+    MainWindow frame;
+    if (!frame.load(cl.clip()))
+        return 1; // another copy runs on this program folder
+    return app.exec();
 }

@@ -1,0 +1,235 @@
+#include "shell/MainWindow.h"
+
+#include "platform/Dialogs.h"
+#include "platform/PrinterServices.h"
+#include "shell/AboutTexts.h"
+#include "shell/SettingsFile.h"
+#include "shell/ShellGlobals.h"
+#include "support/TestSupport.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace radovaru;
+using radovaru::test::TempHome;
+using radovaru::test::readBytes;
+using radovaru::test::writeBytes;
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setDialogs(&fake);
+        setPrinterServices(&printers);
+        savedDir = QDir::currentPath();
+    }
+    void TearDown() override
+    {
+        setDialogs(nullptr);
+        setPrinterServices(nullptr);
+        QDir::setCurrent(savedDir);
+    }
+    bool versionBoxShown() const
+    {
+        for (const auto& s : fake.shown)
+            if (s.title == "バージョン情報")
+                return true;
+        return false;
+    }
+
+    FakeDialogs fake;
+    FakePrinterServices printers;
+    QString savedDir;
+};
+
+struct Item {
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+    bool visible;
+};
+
+void expectItems(const MainWindow& w, const std::vector<Item>& items)
+{
+    for (const Item& i : items) {
+        SCOPED_TRACE(i.name);
+        auto* a = w.findChild<QAction*>(i.name);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text().toStdString(), i.caption);
+        EXPECT_EQ(a->shortcut().toString().toStdString(), i.shortcut);
+        EXPECT_EQ(a->isVisible(), i.visible);
+    }
+}
+
+TEST_F(MainWindowTest, MenusInModeCrd)
+{
+    TempHome home;
+    MainWindow w;
+    ASSERT_TRUE(w.load(false));
+    EXPECT_EQ(w.objectName(), "RADOVARU");
+    EXPECT_EQ(w.windowTitle(), "RADOVARU");
+    EXPECT_EQ(shell().currentMode, "crd");
+    expectItems(w, {
+        {"mnu_frmfile", "ﾌｧｲﾙ(&F)", "", true},
+        {"mnu_FileSearch", "検索", "Ctrl+F", true},
+        {"mnu_FileRead", "ファイルの切替え(読込)", "Ctrl+R", true},
+        {"mnu_FileWrite", "新規レシピファイル作成", "Ctrl+W", true},
+        {"mnu_FileImport", "レシピ作者のレシピをインポート", "Ctrl+I", true},
+        {"mnu_FileExport", "", "Ctrl+O", false},
+        {"mnu_help", "ヘルプ(便利な使いかた)", "Ctrl+H", true},
+        {"mnu_preview", "プレビュー", "Ctrl+P", true},
+        {"mnu_option", "用紙サイズ設定", "Ctrl+S", true},
+        {"mnu_Version", "バージョン情報", "", true},
+        {"mnu_end", "終了(&E)", "", true},
+        {"mnu_Frmcrd", "レシピ(&R)", "", true},
+        {"mnu_name", "レシピ作者紹介", "", true},
+        {"mnu_satuei", "料理の撮影法", "", true},
+    });
+    EXPECT_TRUE(w.findChild<QAction*>("mnu_bar0")->isSeparator());
+    EXPECT_NE(w.recipeSubWindow(), nullptr);
+    EXPECT_EQ(w.recipeSubWindow()->widget()->objectName(), "QKPRNLST");
+
+    // The print-option mode returns to the mode that was current.
+    w.SwitchMode("option");
+    EXPECT_EQ(shell().currentMode, "crd");
+    EXPECT_TRUE(w.mnu_FileRead->isVisible());
+
+    // Any other mode leaves the six mode items hidden and captionless.
+    w.SwitchMode("card");
+    for (const char* n : {"mnu_FileSearch", "mnu_FileRead", "mnu_FileWrite", "mnu_FileImport",
+                          "mnu_FileExport", "mnu_help"}) {
+        SCOPED_TRACE(n);
+        EXPECT_FALSE(w.findChild<QAction*>(n)->isVisible());
+        EXPECT_TRUE(w.findChild<QAction*>(n)->text().isEmpty());
+    }
+    // Opening the recipe menu brings mode crd back, with one recipe window.
+    emit w.mnu_Frmcrd->aboutToShow();
+    EXPECT_EQ(shell().currentMode, "crd");
+    EXPECT_TRUE(w.mnu_FileSearch->isVisible());
+    EXPECT_EQ(w.mdiArea()->subWindowList().size(), 1);
+
+    w.mnu_preview->trigger();
+    EXPECT_TRUE(w.mnu_preview->isChecked());
+    w.mnu_preview->trigger();
+    EXPECT_FALSE(w.mnu_preview->isChecked());
+}
+
+TEST_F(MainWindowTest, MenuItemsPressTheActiveChildsButtons)
+{
+    TempHome home;
+    MainWindow w;
+    ASSERT_TRUE(w.load(false));
+
+    auto* child = new QWidget;
+    std::map<std::string, int> clicks;
+    for (const char* name : {"Cmd_FileRead", "Cmd_FileWrite", "Cmd_Fileimport", "Cmd_FileExport",
+                             "Cmd_FileSearch", "Cmd_help"}) {
+        auto* b = new QPushButton(name, child);
+        b->setObjectName(name);
+        QObject::connect(b, &QPushButton::clicked, [&clicks, name] { ++clicks[name]; });
+    }
+    QMdiSubWindow* sub = w.mdiArea()->addSubWindow(child);
+    sub->show();
+    w.mdiArea()->setActiveSubWindow(sub);
+
+    const std::pair<QAction*, const char*> rows[] = {
+        {w.mnu_FileRead, "Cmd_FileRead"},     {w.mnu_FileWrite, "Cmd_FileWrite"},
+        {w.mnu_FileImport, "Cmd_Fileimport"}, {w.mnu_FileExport, "Cmd_FileExport"},
+        {w.mnu_FileSearch, "Cmd_FileSearch"}, {w.mnu_help, "Cmd_help"},
+    };
+    for (const auto& [action, button] : rows) {
+        SCOPED_TRACE(button);
+        action->trigger();
+        EXPECT_EQ(clicks[button], 1);
+    }
+    EXPECT_FALSE(w.pressButton("Cmd_kaiseki")); // not on this child
+}
+
+TEST_F(MainWindowTest, VersionBoxAfterFirstStartAndVersionChangeOnly)
+{
+    TempHome home;
+    {
+        MainWindow w;
+        ASSERT_TRUE(w.load(false));
+        EXPECT_EQ(w.startUpResult(), FirstStart);
+        EXPECT_TRUE(versionBoxShown());
+        EXPECT_EQ(fake.shown.back().text, versionInfoText());
+        EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(home.file("radovaru.txt"))));
+    }
+    fake.clear();
+    {
+        MainWindow w;
+        ASSERT_TRUE(w.load(false));
+        EXPECT_EQ(w.startUpResult(), NormalStart);
+        EXPECT_FALSE(versionBoxShown());
+    }
+    // A new version shows the box again and leaves the user's vocabulary alone.
+    WriteSetting("", "VERSION", "1.01.00");
+    writeBytes(home.file("radovaru.txt"), "[材料]\r\n肉\r\n");
+    fake.clear();
+    {
+        MainWindow w;
+        ASSERT_TRUE(w.load(false));
+        EXPECT_EQ(w.startUpResult(), NewVersion);
+        EXPECT_TRUE(versionBoxShown());
+    }
+    EXPECT_EQ(readBytes(home.file("radovaru.txt")), "[材料]\r\n肉\r\n");
+}
+
+TEST_F(MainWindowTest, SecondCopyEndsWithoutAFrame)
+{
+    TempHome home;
+    InstanceLock running(home.path());
+    MainWindow w;
+    EXPECT_FALSE(w.load(false));
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(fake.messages(), std::vector<std::string>{"既に起動されています"});
+}
+
+TEST_F(MainWindowTest, CloseBoxStoresPositionEndDoesNot)
+{
+    TempHome home;
+    {
+        MainWindow w;
+        ASSERT_TRUE(w.load(false));
+        w.move(100, 60);
+        const double tpp = w.twipsPerPixel();
+        const QPoint p = w.frameGeometry().topLeft();
+        w.close(); // as the window's close box does
+        EXPECT_EQ(ReadSetting("", "X"), std::to_string(std::lround(p.x() * tpp)));
+        EXPECT_EQ(ReadSetting("", "Y"), std::to_string(std::lround(p.y() * tpp)));
+    }
+    WriteSetting("", "X", "1234");
+    WriteSetting("", "Y", "567");
+    {
+        MainWindow w;
+        ASSERT_TRUE(w.load(false));
+        w.move(300, 200);
+        w.mnu_end->trigger();
+        EXPECT_FALSE(w.isVisible());
+    }
+    EXPECT_EQ(ReadSetting("", "X"), "1234");
+    EXPECT_EQ(ReadSetting("", "Y"), "567");
+}
+
+TEST_F(MainWindowTest, StoredPositionPlacesTheFrame)
+{
+    TempHome home;
+    writeBytes(home.file("RADOVARU.ini"), "[RADOVARU]\r\nVERSION=1.02.01\r\nX=1500\r\nY=750\r\n");
+    MainWindow w;
+    ASSERT_TRUE(w.load(false));
+    const double tpp = w.twipsPerPixel();
+    EXPECT_EQ(w.pos(), QPoint(static_cast<int>(1500 / tpp), static_cast<int>(750 / tpp)));
+    EXPECT_EQ(w.height(), static_cast<int>(8655 / tpp));
+}
+
+} // namespace

@@ -1,0 +1,232 @@
+#include "shell/StartUp.h"
+
+#include "platform/Dialogs.h"
+#include "platform/PrinterServices.h"
+#include "shell/SettingsFile.h"
+#include "shell/ShellGlobals.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace radovaru;
+using radovaru::test::TempHome;
+using radovaru::test::readBytes;
+using radovaru::test::writeBytes;
+
+namespace {
+
+// A 1280x1024 screen and the frame's 800x577 pixels, in twips.
+const FrameMetrics kMetrics{19200, 15360, 12000, 8655};
+
+class StartUpTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setDialogs(&fake);
+        setPrinterServices(&printers);
+        savedDir = QDir::currentPath();
+    }
+    void TearDown() override
+    {
+        setDialogs(nullptr);
+        setPrinterServices(nullptr);
+        QDir::setCurrent(savedDir);
+    }
+    StartUpOutcome start() { return StartUp("1.02.01", kMetrics); }
+
+    FakeDialogs fake;
+    FakePrinterServices printers;
+    QString savedDir;
+};
+
+TEST_F(StartUpTest, FirstStartCreatesSettingsAndFolders)
+{
+    TempHome home;
+    StartUpOutcome out = start();
+    EXPECT_FALSE(out.alreadyRunning);
+    EXPECT_EQ(out.result, FirstStart);
+    // Centred: (19200 - 12000) / 2 and (15360 - 8655) / 2.
+    EXPECT_EQ(out.xTwips, 3600);
+    EXPECT_EQ(out.yTwips, 3352);
+    const std::string ini = readBytes(home.file("RADOVARU.ini"));
+    EXPECT_EQ(ini.rfind("[RADOVARU]\r\nVERSION=1.02.01\r\nID=\r\nX=3600\r\nY=3352\r\n", 0), 0u) << ini;
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(home.file("bak"))).isDir());
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(home.file("dat"))).isDir());
+    EXPECT_EQ(QDir::currentPath().toStdString() + "/", home.path());
+    EXPECT_TRUE(fake.messages().empty());
+    EXPECT_EQ(shell().backupFolder, home.path() + "bak/");
+    EXPECT_EQ(shell().dataFolder, home.path() + "dat/");
+}
+
+TEST_F(StartUpTest, ResultCodeFollowsTheStoredVersion)
+{
+    struct Case {
+        const char* name;
+        const char* ini; // nullptr: no settings file
+        int result;
+        int x; // a version change keeps the user's own values
+    };
+    const Case cases[] = {
+        {"no settings file", nullptr, FirstStart, 3600},
+        {"same version", "[RADOVARU]\r\nVERSION=1.02.01\r\nX=15\r\n", NormalStart, 15},
+        {"older version", "[RADOVARU]\r\nVERSION=1.01.00\r\nX=15\r\n", NewVersion, 15},
+        {"no version key", "[RADOVARU]\r\nX=15\r\n", NewVersion, 15},
+        {"version in quotes and blanks", "[RADOVARU]\r\nVERSION = \"1.02.01\" \r\nX=15\r\n", NormalStart, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempHome home;
+        if (c.ini)
+            writeBytes(home.file("RADOVARU.ini"), c.ini);
+        StartUpOutcome out = start();
+        EXPECT_EQ(out.result, c.result);
+        EXPECT_EQ(ReadSetting("", "VERSION"), "1.02.01");
+        EXPECT_EQ(out.xTwips, c.x);
+    }
+}
+
+TEST_F(StartUpTest, StoredPositionAndNumbersReadLeniently)
+{
+    struct Case {
+        const char* x;
+        const char* y;
+        int xTwips;
+        int yTwips;
+    };
+    const Case cases[] = {
+        {"1500", "750", 1500, 750},
+        {"  1500", "", 1500, 0},
+        {"12abc", "-300", 12, -300},
+        {"&H10", "x", 16, 0},
+        {"99999999999999", "2.5", 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.x) + " / " + c.y);
+        TempHome home;
+        writeBytes(home.file("RADOVARU.ini"), std::string("[RADOVARU]\r\nVERSION=1.02.01\r\nX=") + c.x
+                                                  + "\r\nY=" + c.y + "\r\n");
+        StartUpOutcome out = start();
+        EXPECT_EQ(out.xTwips, c.xTwips);
+        EXPECT_EQ(out.yTwips, c.yTwips);
+    }
+}
+
+TEST_F(StartUpTest, IdTokensAndDuplexTestMode)
+{
+    struct Case {
+        const char* id;
+        const char* tokens;
+        int endJobPerPage;
+    };
+    const Case cases[] = {
+        {"", " ", 1},
+        {"abc", "ABC ", 1},
+        {"qxv abc", "QXV ABC ", 0}, // lower case, another token after it
+        {"abc QXV", "ABC QXV ", 0},
+        {"qxvz", "QXVZ ", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        TempHome home;
+        writeBytes(home.file("RADOVARU.ini"),
+                   std::string("[RADOVARU]\r\nVERSION=1.02.01\r\nIMEKANA=1\r\nID=") + c.id + "\r\n");
+        fake.clear();
+        start();
+        EXPECT_EQ(shell().idTokens, c.tokens);
+        EXPECT_EQ(shell().endJobPerPage, c.endJobPerPage);
+        EXPECT_EQ(shell().imeKana, 1);
+        if (c.endJobPerPage == 0)
+            EXPECT_EQ(fake.messages(), std::vector<std::string>{"両面印刷てすと"});
+        else
+            EXPECT_TRUE(fake.messages().empty());
+    }
+}
+
+TEST_F(StartUpTest, SecondCopyIsRefusedAndTouchesNothing)
+{
+    TempHome home;
+    InstanceLock running(home.path());
+    ASSERT_EQ(running.state(), InstanceLock::State::Acquired);
+
+    StartUpOutcome out = start();
+    EXPECT_TRUE(out.alreadyRunning);
+    EXPECT_EQ(fake.messages(), std::vector<std::string>{"既に起動されています"});
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(home.file("RADOVARU.ini"))));
+}
+
+TEST_F(StartUpTest, LockIsReleasedWithTheOutcomeAndAfterACrash)
+{
+    TempHome home;
+    {
+        StartUpOutcome first = start();
+        ASSERT_FALSE(first.alreadyRunning);
+    }
+    EXPECT_FALSE(start().alreadyRunning);
+
+    // A lock left behind by a copy that died (a process id that is not running).
+    writeBytes(home.file("RADOVARU.lock"), "2147483646\nradovaru\n\n");
+    fake.clear();
+    StartUpOutcome out = start();
+    EXPECT_FALSE(out.alreadyRunning);
+    EXPECT_TRUE(fake.messages().empty());
+}
+
+TEST_F(StartUpTest, MissingProgramFolderIsReported)
+{
+    TempHome home;
+    setProgramFolder(home.path() + "gone/deeper");
+    start();
+    ASSERT_FALSE(fake.messages().empty());
+    EXPECT_EQ(fake.messages().front(), "[" + home.path() + "gone/deeper/]がみつかりません（これ出たら教えてね）");
+}
+
+TEST_F(StartUpTest, PrinterOffsetBecomesMarginCorrection)
+{
+    struct Case {
+        const char* name;
+        double dots;
+        double dpi;
+        int binding;
+        std::optional<int> mm;
+    };
+    const Case cases[] = {
+        {"5 mm at 600 dpi", 118, 600, 8, 5},
+        {"just over half a millimetre", 14, 600, 8, 1},
+        {"under half a millimetre", 8, 600, 8, std::nullopt},
+        {"no offset", 0, 600, 8, std::nullopt},
+        {"6 mm is too wide", 142, 600, 8, std::nullopt},
+        {"equal to the binding margin", 118, 600, 5, std::nullopt},
+        {"4 mm at 300 dpi", 47, 300, 8, 4},
+        {"unknown resolution", 118, 0, 8, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(marginCorrectionMm({c.dots, c.dpi}, c.binding), c.mm);
+    }
+
+    TempHome home;
+    printers.offset = std::nullopt; // no printer: the correction stays unset
+    EXPECT_FALSE(start().marginCorrection.has_value());
+    EXPECT_EQ(printers.offsetQueries, 1);
+}
+
+TEST(LeadingNumber, TakesTheNumericPrefix)
+{
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {"", 0}, {"abc", 0}, {"  42", 42}, {"42mm", 42}, {"-4", -4}, {"2.5", 2.5},
+        {"&HEEEEEE", 0xEEEEEE}, {"&hff", 255}, {"&H", 0}, {"inf", 0}, {"+7", 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.value);
+    }
+}
+
+} // namespace
