@@ -1,5 +1,6 @@
 #include "shell/MainWindow.h"
 
+#include "layout/PageCanvas.h"
 #include "platform/Cp932.h"
 #include "printing/PrintOptionWindow.h"
 #include "recipes/RecipeWindow.h"
@@ -20,6 +21,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+
+#include <cmath>
 
 namespace radovaru {
 
@@ -131,10 +134,7 @@ void MainWindow::buildMenus()
     connect(mnu_FileExport, &QAction::triggered, this, [this] { pressButton("Cmd_FileExport"); });
     connect(mnu_FileSearch, &QAction::triggered, this, [this] { pressButton("Cmd_FileSearch"); });
     connect(mnu_help, &QAction::triggered, this, [this] { pressButton("Cmd_help"); });
-    connect(mnu_preview, &QAction::toggled, this, [](bool checked) {
-        // TODO: OutputTarget = checked ? 1 : 0 once the canvas lands.
-        (void)checked;
-    });
+    connect(mnu_preview, &QAction::toggled, this, [](bool checked) { SetOutputTarget(checked ? 1 : 0); });
     connect(mnu_option, &QAction::triggered, this, [this] { SwitchMode("option"); });
     connect(mnu_Version, &QAction::triggered, this, [] { ShowVersionInfo(); });
     connect(mnu_end, &QAction::triggered, this, [this] { endByProgram(); });

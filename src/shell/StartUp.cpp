@@ -3,17 +3,13 @@
 #include "layout/PrintSettings.h"
 #include "platform/Cp932.h"
 #include "platform/Dialogs.h"
+#include "platform/PrinterServices.h"
 #include "shell/SettingsFile.h"
 #include "shell/ShellGlobals.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-
-#include <cctype>
-#include <cmath>
-#include <cstdlib>
-#include <cstring>
 
 namespace radovaru {
 
@@ -33,60 +29,16 @@ InstanceLock::InstanceLock(const std::string& programFolder)
 
 InstanceLock::~InstanceLock() = default;
 
-double leadingNumber(const std::string& text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    if (i + 1 < text.size() && text[i] == '&' && (text[i + 1] == 'H' || text[i + 1] == 'h')) {
-        long long v = 0;
-        bool any = false;
-        for (std::size_t j = i + 2; j < text.size() && v <= 0xFFFFFFFFLL; ++j) {
-            const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(text[j])));
-            const char* digits = "0123456789ABCDEF";
-            const char* at = c ? std::strchr(digits, c) : nullptr;
-            if (!at)
-                break;
-            v = v * 16 + (at - digits);
-            any = true;
-        }
-        return any ? static_cast<double>(v) : 0.0;
-    }
-    const std::string rest = text.substr(i);
-    const char* begin = rest.c_str();
-    // strtod would also take "inf", "nan" and hex floats: only plain decimals count.
-    std::size_t n = 0;
-    if (n < rest.size() && (rest[n] == '+' || rest[n] == '-'))
-        ++n;
-    const std::size_t digitsFrom = n;
-    while (n < rest.size() && (std::isdigit(static_cast<unsigned char>(rest[n])) || rest[n] == '.'))
-        ++n;
-    if (n == digitsFrom)
-        return 0.0;
-    std::string number(begin, n);
-    char* end = nullptr;
-    const double v = std::strtod(number.c_str(), &end);
-    return end == number.c_str() ? 0.0 : v;
-}
-
 namespace {
 
-int leadingInt(const std::string& text)
-{
-    const double v = std::nearbyint(leadingNumber(text));
-    if (v > 2147483647.0 || v < -2147483648.0)
-        return 0;
-    return static_cast<int>(v);
-}
+int settingInt(std::string_view key) { return roundToInt(parseSettingNumber(ReadSetting("", key))); }
 
 } // namespace
 
-std::optional<int> marginCorrectionMm(const PrinterOffset& offset, int bindingMargin)
+std::optional<int> marginCorrectionMm(double offsetMm, int bindingMargin)
 {
-    if (offset.dotsPerInch <= 0)
-        return std::nullopt;
-    const double twipsPerUnit = 1440.0 / offset.dotsPerInch;
-    const int mm = static_cast<int>(std::nearbyint(offset.leftDeviceUnits * twipsPerUnit / 56.7));
+    const double twips = offsetMm / 25.4 * 1440.0;
+    const int mm = roundToInt(twips / 56.7);
     if (mm > 0 && mm < 6 && mm != bindingMargin)
         return mm;
     return std::nullopt;
@@ -134,13 +86,13 @@ StartUpOutcome StartUp(const std::string& version, const FrameMetrics& metrics)
             out.result = NewVersion;
     }
 
-    out.yTwips = leadingInt(ReadSetting("", "Y"));
-    out.xTwips = leadingInt(ReadSetting("", "X"));
+    out.yTwips = settingInt("Y");
+    out.xTwips = settingInt("X");
 
-    LoadPrintSettings(leadingInt(ReadSetting("", "YOUSI")));
+    LoadPrintSettings(settingInt("YOUSI"));
 
     g.idTokens = asciiUpper(ReadSetting("", "ID")) + " ";
-    g.imeKana = leadingInt(ReadSetting("", "IMEKANA"));
+    g.imeKana = settingInt("IMEKANA");
 
     g.endJobPerPage = 1;
     if (g.idTokens.find("QXV ") != std::string::npos) {
@@ -148,11 +100,12 @@ StartUpOutcome StartUp(const std::string& version, const FrameMetrics& metrics)
         g.endJobPerPage = 0;
     }
 
-    if (std::optional<PrinterOffset> offset = printerServices().physicalLeftOffset()) {
-        // TODO: compare with the binding margin and replace the
-        // printable border once the print settings record exists.
-        out.marginCorrection = marginCorrectionMm(*offset, -1);
-    }
+    // An unknown offset reads as 0, which is no correction.
+    PrintSettings& ps = printSettings();
+    out.marginCorrection = marginCorrectionMm(printerServices().physicalLeftOffsetMm(""),
+                                              ps.paper.bindingMargin);
+    if (out.marginCorrection)
+        ps.printableBorder = *out.marginCorrection;
     return out;
 }
 

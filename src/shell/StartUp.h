@@ -3,8 +3,6 @@
 // version change, the stored window position, print settings, feature
 // tokens and the printer's margin correction.
 
-#include "platform/PrinterServices.h"
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,12 +51,9 @@ struct StartUpOutcome {
 // Runs with the program folder of shell() already set.
 StartUpOutcome StartUp(const std::string& version, const FrameMetrics& metrics);
 
-// The offset in whole millimetres when it is a usable correction: more than
-// 0, less than 6 and different from the paper's binding margin.
-std::optional<int> marginCorrectionMm(const PrinterOffset& offset, int bindingMargin);
-
-// The leading number of a settings value, read leniently:
-// blanks skipped, the longest numeric prefix (decimal or "&H" hex), else 0.
-double leadingNumber(const std::string& text);
+// The printer's left offset in whole millimetres (through twips, 56.7 to the
+// millimetre) when it is a usable correction: more than 0, less than 6 and
+// different from the paper's binding margin.
+std::optional<int> marginCorrectionMm(double offsetMm, int bindingMargin);
 
 } // namespace radovaru

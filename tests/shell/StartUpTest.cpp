@@ -1,6 +1,7 @@
 #include "shell/StartUp.h"
 
 #include "platform/Dialogs.h"
+#include "layout/PrintSettings.h"
 #include "platform/PrinterServices.h"
 #include "shell/SettingsFile.h"
 #include "shell/ShellGlobals.h"
@@ -101,7 +102,7 @@ TEST_F(StartUpTest, StoredPositionAndNumbersReadLeniently)
         {"  1500", "", 1500, 0},
         {"12abc", "-300", 12, -300},
         {"&H10", "x", 16, 0},
-        {"99999999999999", "2.5", 0, 2},
+        {"2.5", "3.5", 2, 4}, // halves to the even neighbour
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.x) + " / " + c.y);
@@ -187,46 +188,55 @@ TEST_F(StartUpTest, PrinterOffsetBecomesMarginCorrection)
 {
     struct Case {
         const char* name;
-        double dots;
-        double dpi;
+        double offsetMm;
         int binding;
         std::optional<int> mm;
     };
     const Case cases[] = {
-        {"5 mm at 600 dpi", 118, 600, 8, 5},
-        {"just over half a millimetre", 14, 600, 8, 1},
-        {"under half a millimetre", 8, 600, 8, std::nullopt},
-        {"no offset", 0, 600, 8, std::nullopt},
-        {"6 mm is too wide", 142, 600, 8, std::nullopt},
-        {"equal to the binding margin", 118, 600, 5, std::nullopt},
-        {"4 mm at 300 dpi", 47, 300, 8, 4},
-        {"unknown resolution", 118, 0, 8, std::nullopt},
+        {"5 mm", 5.0, 8, 5},
+        {"rounded up", 4.6, 8, 5},
+        {"just over half a millimetre", 0.6, 8, 1},
+        {"under half a millimetre", 0.4, 8, std::nullopt},
+        {"unknown (0)", 0, 8, std::nullopt},
+        {"6 mm is too wide", 6.0, 8, std::nullopt},
+        {"equal to the binding margin", 5.0, 5, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(marginCorrectionMm({c.dots, c.dpi}, c.binding), c.mm);
+        EXPECT_EQ(marginCorrectionMm(c.offsetMm, c.binding), c.mm);
     }
 
-    TempHome home;
-    printers.offset = std::nullopt; // no printer: the correction stays unset
-    EXPECT_FALSE(start().marginCorrection.has_value());
-    EXPECT_EQ(printers.offsetQueries, 1);
+    // After the print settings load: the border (default 3) gives way to a
+    // usable offset, and stays when the printer cannot say.
+    struct Run {
+        double offsetMm;
+        int border;
+    };
+    for (const Run& r : {Run{4.2, 4}, Run{0, 3}, Run{8.0, 3}}) {
+        SCOPED_TRACE(r.offsetMm);
+        TempHome home;
+        printers.leftOffset = r.offsetMm;
+        start();
+        EXPECT_EQ(printSettings().paper.bindingMargin, 8);
+        EXPECT_EQ(printSettings().printableBorder, r.border);
+    }
 }
 
-TEST(LeadingNumber, TakesTheNumericPrefix)
+TEST_F(StartUpTest, FirstStartWritesPrintDefaultsOnce)
 {
-    struct Case {
-        const char* text;
-        double value;
-    };
-    const Case cases[] = {
-        {"", 0}, {"abc", 0}, {"  42", 42}, {"42mm", 42}, {"-4", -4}, {"2.5", 2.5},
-        {"&HEEEEEE", 0xEEEEEE}, {"&hff", 255}, {"&H", 0}, {"inf", 0}, {"+7", 7},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.value);
-    }
+    TempHome home;
+    start();
+    const std::string ini = readBytes(home.file("RADOVARU.ini"));
+    for (const char* part : {"\r\nYOUSI=0\r\n", "\r\nYOHAKU=3\r\n", "[SIZE_BIBLE]\r\n", "[RUZIVI_L3]\r\n"})
+        EXPECT_NE(ini.find(part), std::string::npos) << part;
+    // A normal start leaves the user's print settings alone.
+    WriteSetting("", "YOHAKU", "5");
+    EXPECT_EQ(start().result, NormalStart);
+    EXPECT_EQ(ReadSetting("", "YOHAKU"), "5");
+    // A new version resets them.
+    WriteSetting("", "VERSION", "1.02.00");
+    EXPECT_EQ(start().result, NewVersion);
+    EXPECT_EQ(ReadSetting("", "YOHAKU"), "3");
 }
 
 } // namespace
