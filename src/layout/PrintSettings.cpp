@@ -241,11 +241,12 @@ void LoadPrintSettings(int paperIndex)
     if (s.tabStop == 0)
         s.tabStop = 4;
 
+    // The record always names the size asked for: a save then writes the
+    // geometry back to the section it came from, and for an index outside the
+    // table to no section at all.
+    s.paperIndex = paperIndex;
     if (paperIndex < 0 || paperIndex >= kPaperSizeCount)
         return;
-    // The caller passes the size it wants shown; keeping the index here makes
-    // the record consistent with the geometry loaded below.
-    s.paperIndex = paperIndex;
     if (paperIndex == 15 || paperIndex == 16)
         s.fourUpLayout = 1;
     const std::string_view sec = kPaperSizes[paperIndex].section;

@@ -225,10 +225,16 @@ TEST(PrintSettingsLoad, RowWithoutValuesAndIndexOutsideTable)
     LoadPrintSettings(17);
     const PrintSettings& s = printSettings();
     EXPECT_EQ(s.printableBorder, 4) << "main-section values are still read";
-    EXPECT_EQ(s.paperIndex, 10);
+    EXPECT_EQ(s.paperIndex, 17);
     EXPECT_EQ(s.paper.pageWidth, 200);
     EXPECT_EQ(s.paper.pageHeight, 289) << "keeps the height of the last load";
     EXPECT_EQ(s.fourUpLayout, 0);
+
+    // Saving then touches no paper section: the geometry in memory is not its own.
+    ASSERT_TRUE(SavePrintSettings().ok());
+    EXPECT_EQ(ReadSetting("", "YOUSI"), "17");
+    EXPECT_EQ(ReadSetting("SIZE_A4", "LEFT"), "17");
+    EXPECT_EQ(ReadSetting("SIZE_BIBLE", "WIDTH"), "88");
 }
 
 TEST(PrintSettingsSave, WritesItsKeysAndFlipsOnlyTheFooterSign)
