@@ -9,6 +9,7 @@
 #include "shell/SettingsFile.h"
 #include "shell/ShellGlobals.h"
 #include "shell/SplashWindow.h"
+#include "shell/TextUtil.h"
 
 #include <QAction>
 #include <QApplication>
@@ -148,6 +149,7 @@ bool MainWindow::load(bool clip)
     blocker_ = std::make_unique<InputBlocker>(this);
     const double tpp = twipsPerPixel();
     resize(width(), static_cast<int>(kFrameHeightTwips / tpp));
+    InitSharedConstants();
 
     FrameMetrics metrics;
     if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
