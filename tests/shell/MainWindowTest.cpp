@@ -8,6 +8,9 @@
 #include "support/TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -98,8 +101,21 @@ TEST_F(MainWindowTest, MenusInModeCrd)
     EXPECT_NE(w.recipeSubWindow(), nullptr);
     EXPECT_EQ(w.recipeSubWindow()->widget()->objectName(), "QKPRNLST");
 
-    // The print-option mode returns to the mode that was current.
+    // The print-option mode shows RURIRODO modally, then returns to the mode
+    // that was current.
+    bool optionsShown = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QDialog*>(top); d && d->objectName() == "RURIRODO" && d->isVisible()) {
+                optionsShown = true;
+                d->reject();
+            }
+    });
+    closer.start(10);
     w.SwitchMode("option");
+    closer.stop();
+    EXPECT_TRUE(optionsShown);
     EXPECT_EQ(shell().currentMode, "crd");
     EXPECT_TRUE(w.mnu_FileRead->isVisible());
 
