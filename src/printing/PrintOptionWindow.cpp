@@ -1,5 +1,6 @@
 #include "printing/PrintOptionWindow.h"
 
+#include "layout/PageCanvas.h"
 #include "layout/PrintSettings.h"
 #include "platform/Cp932.h"
 #include "platform/Dialogs.h"
@@ -40,10 +41,6 @@ std::string trimmedBlanks(std::string_view s)
         s.remove_suffix(1);
     return std::string(s);
 }
-
-constexpr std::string_view kSeparator = "-------------------";
-constexpr std::string_view kJapaneseFonts[] = {"ＭＳ ゴシック", "ＭＳ 明朝", "ＭＳ Ｐゴシック",
-                                               "ＭＳ Ｐ明朝"};
 
 constexpr std::string_view kSizes[] = {" 4", " 4.5", " 5", " 5.5", " 6", " 7",  " 8",   " 8.5", " 9",
                                        " 9.5", "10", "11", "12", "13", "13.5", "18", "20", "24"};
@@ -103,52 +100,6 @@ std::string adviceFor(int position)
     default:
         return {};
     }
-}
-
-// The selectable fonts: the four Japanese names, the separator, then the
-// installed fonts of this machine.
-std::vector<std::string> optionFontList()
-{
-    std::vector<std::string> list(std::begin(kJapaneseFonts), std::end(kJapaneseFonts));
-    list.emplace_back(kSeparator);
-    for (const QString& family : QFontDatabase::families()) {
-        std::string name = u(family);
-        if (name.empty() || name.front() == '@')
-            continue;
-        bool fixed = false;
-        for (std::string_view j : kJapaneseFonts)
-            fixed = fixed || name == j;
-        if (!fixed)
-            list.push_back(name);
-    }
-    return list;
-}
-
-// Colour index or RGB value to RGB, as the pages resolve it.
-Rgb optionColor(int c)
-{
-    static const Rgb table[18] = {
-        0x000000, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0x8C8C8C, 0x004080,
-        0xD0D000, 0xD5BFFF, 0x69C7F3, 0x0FEEE9, 0x22BB31, 0x800000, 0x646464, 0x808040, 0x348B34};
-    static const Rgb rainbow[6] = {0x5050F0, 0x00FFFF, 0x50F050, 0xE6E650, 0xF05050, 0xFE50A7};
-    static const Rgb pastel[9] = {0x99CCFF, 0x66FFFF, 0x99FFCC, 0x99FF99, 0xFFFF99,
-                                  0xFFCC99, 0xFFCCCC, 0xFF99CC, 0xFF99FF};
-    static int rainbowStep = 0, pastelStep = 0;
-    if (c == 18) {
-        if (rainbowStep >= 6)
-            rainbowStep = 0;
-        return rainbow[rainbowStep++];
-    }
-    if (c == 19) {
-        if (pastelStep >= 9)
-            pastelStep = 0;
-        return pastel[pastelStep++];
-    }
-    if (c >= 0 && c < 18)
-        return table[c];
-    if (c <= -1 && c >= -6)
-        return rainbow[-c - 1];
-    return static_cast<Rgb>(c);
 }
 
 QColor toQColor(Rgb rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
@@ -415,7 +366,8 @@ void PrintOptionWindow::fillLists()
         Cmb_Yousi->addItem(q(paperSizeTable()[i].caption));
     selectPosition(Cmb_Yousi, printSettings().paperIndex);
 
-    const std::vector<std::string> fontList = optionFontList();
+    std::vector<std::string> fontList;
+    FillFontList(fontList);
     const int preselect[] = {0, 0, 1, 0};
     for (int n = 1; n <= 3; ++n) {
         Cmb_Font[n]->clear();
@@ -618,7 +570,7 @@ void PrintOptionWindow::applySampleColor(int n, int colorIndex)
 {
     QWidget* target = n == 0 ? static_cast<QWidget*>(lineSample_) : sample_[n];
     QPalette pal = target->palette();
-    pal.setColor(QPalette::WindowText, toQColor(optionColor(colorIndex)));
+    pal.setColor(QPalette::WindowText, toQColor(static_cast<Rgb>(ColorFromIndex(colorIndex))));
     target->setPalette(pal);
 }
 

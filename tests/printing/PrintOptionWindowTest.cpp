@@ -61,12 +61,6 @@ protected:
     void SetUp() override
     {
         installFontSubstitutions();
-        // The page fonts' mapping, until the layout engine installs it.
-        const char* map[][2] = {{"ＭＳ ゴシック", "IPAGothic"}, {"ＭＳ 明朝", "IPAMincho"},
-                                {"ＭＳ Ｐゴシック", "IPAPGothic"}, {"ＭＳ Ｐ明朝", "IPAPMincho"}};
-        for (auto& m : map)
-            if (QFont::substitutes(q(m[0])).isEmpty())
-                QFont::insertSubstitution(q(m[0]), q(m[1]));
         setDialogs(&fake);
         ASSERT_TRUE(WriteDefaultPrintSettings().ok());
         shell().idTokens = " ";
