@@ -326,6 +326,7 @@ void PrintOptionWindow::buildControls()
     ids->addWidget(Cmd_settei, 0, 2, 2, 1);
     ids->setColumnStretch(1, 1);
     top->addLayout(ids);
+    top->addStretch(1); // a taller window keeps the groups together
 
     connect(Cmb_Yousi, &QComboBox::activated, this, &PrintOptionWindow::paperClicked);
     for (int n = 1; n <= 3; ++n) {
