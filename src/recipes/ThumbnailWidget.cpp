@@ -1,0 +1,68 @@
+#include "recipes/ThumbnailWidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace radovaru {
+
+namespace {
+const char* const kEmptyHint = " 画像添付ヶ所 (BMPのみ)";
+}
+
+ThumbnailWidget::ThumbnailWidget(QWidget* parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+}
+
+void ThumbnailWidget::setPicture(const QImage& image)
+{
+    image_ = image;
+    update();
+}
+
+QSize ThumbnailWidget::fittedSize(QSize picture, QSize area)
+{
+    if (picture.isEmpty() || area.isEmpty())
+        return {};
+    double w = area.width();
+    double h = w * picture.height() / picture.width();
+    if (h >= area.height()) {
+        h = area.height();
+        w = h * picture.width() / picture.height();
+    }
+    return QSize(qMax(1, qRound(w)), qMax(1, qRound(h)));
+}
+
+QRect ThumbnailWidget::pictureRect() const
+{
+    if (image_.isNull())
+        return {};
+    QRect inner = contentsRect();
+    return QRect(inner.topLeft(), fittedSize(image_.size(), inner.size()));
+}
+
+void ThumbnailWidget::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    if (image_.isNull()) {
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(kEmptyHint));
+        return;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(pictureRect(), image_);
+}
+
+void ThumbnailWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (onDoubleClick)
+        onDoubleClick();
+    event->accept();
+}
+
+} // namespace radovaru

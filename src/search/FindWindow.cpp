@@ -1,0 +1,84 @@
+#include "search/FindWindow.h"
+
+#include "search/SearchCriteria.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace radovaru {
+
+int& dialogPlacement()
+{
+    static int placement = 2;
+    return placement;
+}
+
+namespace {
+constexpr int kTwipsPerPixel = 15;
+}
+
+int runFindDialog(QWidget* mainWindow)
+{
+    QDialog dialog(mainWindow);
+    dialog.setObjectName("RURIRODS");
+    dialog.setWindowTitle(QString::fromUtf8("検索"));
+    auto* text = new QLineEdit(QString::fromStdString(findKeyword()));
+    text->setObjectName("Text1");
+    text->setMinimumWidth(260);
+    auto* find = new QPushButton(QString::fromUtf8("検索"));
+    find->setObjectName("Command1_0");
+    auto* next = new QPushButton(QString::fromUtf8("次検索"));
+    next->setObjectName("Command1_1");
+    auto* cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"));
+    cancel->setObjectName("Cmd_cancel");
+    for (QPushButton* b : {find, next, cancel})
+        b->setAutoDefault(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(find);
+    buttons->addWidget(next);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(text);
+    layout->addLayout(buttons);
+
+    int result = -1;
+    QObject::connect(find, &QPushButton::clicked, &dialog, [&] { result = 0; dialog.accept(); });
+    QObject::connect(next, &QPushButton::clicked, &dialog, [&] { result = 1; dialog.accept(); });
+    QObject::connect(text, &QLineEdit::returnPressed, &dialog, [&] { result = 0; dialog.accept(); });
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+
+    dialog.adjustSize();
+    if (mainWindow) {
+        QWidget* top = mainWindow->window();
+        QRect frame = top->frameGeometry();
+        QSize size = dialog.frameGeometry().size();
+        int y = frame.top() + (frame.height() - size.height()) / 2;
+        int x = frame.left() + 200 / kTwipsPerPixel;
+        if (dialogPlacement() == 1)
+            x = frame.left() + (frame.width() - size.width()) / 2;
+        else if (dialogPlacement() == 2)
+            x = frame.right() - 200 / kTwipsPerPixel - size.width();
+        QScreen* screen = top->screen() ? top->screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            QRect avail = screen->availableGeometry();
+            if (y + size.height() > avail.bottom())
+                y = avail.bottom() - size.height();
+            if (y < avail.top())
+                y = avail.top();
+            x = qBound(avail.left(), x, qMax(avail.left(), avail.right() - size.width()));
+        }
+        dialog.move(x, y);
+    }
+    text->setFocus();
+    dialog.exec();
+    findKeyword() = text->text().toStdString();
+    return result;
+}
+
+} // namespace radovaru
