@@ -372,6 +372,10 @@ void RecipeWindow::buildControls()
         Cmb_bunrui21->setCurrentText(u("全て"));
         categoryChanged();
     });
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this] {
+        runEditorCommand(0);
+        List1->setFocus();
+    });
     connect(Cmd_FileSearch, &QPushButton::clicked, this, [this] { findInRecipes(); });
     connect(cmd_serch, &QPushButton::clicked, this, [this] { runKeywordSearch(this); });
     connect(Command1, &QPushButton::clicked, this, [this] {

@@ -37,6 +37,21 @@ using test::writeBytes;
 QString u(const char* s) { return QString::fromUtf8(s); }
 std::string sj(const std::string& utf8) { return encodeCp932(utf8).bytes; }
 
+// Records, with every message, whether the recipe window was disabled and the
+// busy cursor shown while the message was up.
+class WatchingDialogs : public FakeDialogs {
+public:
+    QWidget* window = nullptr;
+    std::vector<bool> busyAtMessage;
+    MsgAnswer message(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons,
+                      int defaultButton) override
+    {
+        if (window)
+            busyAtMessage.push_back(!window->isEnabled() && QApplication::overrideCursor() != nullptr);
+        return FakeDialogs::message(text, title, icon, buttons, defaultButton);
+    }
+};
+
 class RecipeWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -50,6 +65,7 @@ protected:
         searchCriteria() = SearchCriteria{};
         window = std::make_unique<RecipeWindow>();
         window->resize(1280, 760);
+        fake.window = window.get();
         fake.clear();
     }
     void TearDown() override
@@ -122,7 +138,7 @@ protected:
     }
 
     std::unique_ptr<test::TempHome> home;
-    FakeDialogs fake;
+    WatchingDialogs fake;
     FakeClipboard clip;
     std::unique_ptr<RecipeWindow> window;
 };
@@ -285,6 +301,26 @@ TEST_F(RecipeWindowTest, ShowFillsEveryControl)
     expectIdle();
 }
 
+TEST_F(RecipeWindowTest, DoubleClickShowsTheRecipe)
+{
+    auto* list = get<QListWidget>("List1");
+    selectRecord(4);
+    emit list->itemDoubleClicked(list->currentItem());
+    EXPECT_EQ(window->currentRecord(), 4);
+    EXPECT_EQ(text("Txt_key1"), u("ビーフシチュー"));
+    EXPECT_EQ(text("cmb_name"), u("Taro"));
+}
+
+TEST_F(RecipeWindowTest, HelpShowsTheCategoryText)
+{
+    click("Cmd_help");
+    ASSERT_EQ(fake.shown.size(), 1u);
+    EXPECT_EQ(fake.shown[0].text, categoryHelpText());
+    EXPECT_EQ(fake.shown[0].icon, MsgIcon::Information);
+    EXPECT_EQ(fake.busyAtMessage, std::vector<bool>{true});
+    expectIdle();
+}
+
 TEST_F(RecipeWindowTest, RefusalsChangeNothing)
 {
     const std::string before = fileBytes();
@@ -329,6 +365,7 @@ TEST_F(RecipeWindowTest, RefusalsChangeNothing)
         fake.clear();
         c.act();
         EXPECT_EQ(fake.messages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(fake.busyAtMessage.back(), true);
         EXPECT_EQ(fileBytes(), before);
         expectIdle();
     }
