@@ -101,6 +101,9 @@ KeywordSearchWindow::KeywordSearchWindow(QWidget* parent) : QDialog(parent)
     Timer1->setInterval(kHintIntervalMs);
 
     auto* left = new QVBoxLayout;
+    auto* purposeCaption = new QLabel(QStringLiteral("料理の種類"), this);
+    purposeCaption->setObjectName("lbl_mokuteki");
+    left->addWidget(purposeCaption);
     left->addWidget(cmb_mokuteki);
     left->addSpacing(8);
     left->addWidget(makeLabel(this, 0, "主材料"));

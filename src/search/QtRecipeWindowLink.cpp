@@ -35,10 +35,12 @@ void selectCategory(QWidget* recipeWindow, const std::string& category, bool ref
     const int index = box->findText(QString::fromStdString(category));
     if (index < 0)
         return;
-    if (box->currentIndex() != index)
-        box->setCurrentIndex(index); // the window refills on the change
-    else if (refreshAnyway)
-        emit box->currentIndexChanged(index);
+    if (box->currentIndex() == index && !refreshAnyway)
+        return;
+    // The window refills when the user picks an entry (the activated signal);
+    // picking it by program must do the same.
+    box->setCurrentIndex(index);
+    emit box->activated(index);
 }
 
 void showSelectedRecipe(QWidget* recipeWindow)
@@ -62,7 +64,11 @@ std::string currentRecipePath(QWidget* recipeWindow)
         if (p.isValid() && !p.toString().isEmpty())
             return p.toString().toStdString();
     }
-    return ResolvePath(ReadSetting("", "FILE"), {});
+    std::string file = ReadSetting("", "FILE");
+    if (file.empty())
+        file = "RADOVARU.csv";
+    const std::string found = ShortPathName(LocalPath(file));
+    return found.empty() ? LocalPath(file) : found;
 }
 
 } // namespace radovaru

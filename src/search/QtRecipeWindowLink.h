@@ -27,7 +27,8 @@ void selectCategory(QWidget* recipeWindow, const std::string& category, bool ref
 void showSelectedRecipe(QWidget* recipeWindow);
 
 // Local path of the recipe file the list was filled from: the recipe
-// window's "recipeFilePath" property when set, else the stored FILE setting.
+// window's "recipeFilePath" property when set, else the stored FILE setting
+// (RADOVARU.csv when empty).
 std::string currentRecipePath(QWidget* recipeWindow);
 
 } // namespace radovaru
