@@ -84,6 +84,22 @@ QFont PainterCanvas::qtFont(const CanvasFont& f) const
     return font;
 }
 
+const QFont& PainterCanvas::cachedFont(const CanvasFont& f)
+{
+    cachedMetrics(f);
+    return cachedFont_;
+}
+
+const QFontMetricsF& PainterCanvas::cachedMetrics(const CanvasFont& f)
+{
+    if (!cachedMetrics_ || !(cachedFor_ == f)) {
+        cachedFor_ = f;
+        cachedFont_ = qtFont(f);
+        cachedMetrics_ = std::make_unique<QFontMetricsF>(cachedFont_, device_);
+    }
+    return *cachedMetrics_;
+}
+
 void PainterCanvas::drawLine(QPointF a, QPointF b, int widthPx, int rgb)
 {
     QPainter* p = painter();
@@ -136,8 +152,8 @@ double PainterCanvas::drawText(QPointF topLeft, const std::string& text, const C
     QPainter* p = painter();
     if (!p)
         return textWidth(text, f);
-    const QFont font = qtFont(f);
-    const QFontMetricsF fm(font, device_);
+    const QFontMetricsF& fm = cachedMetrics(f);
+    const QFont& font = cachedFont_;
     const QString s = QString::fromStdString(text);
     QTransform t;
     t.translate(origin_.x() + topLeft.x() * sx_, origin_.y() + topLeft.y() * sy_);
@@ -152,13 +168,12 @@ double PainterCanvas::drawText(QPointF topLeft, const std::string& text, const C
 
 double PainterCanvas::textWidth(const std::string& text, const CanvasFont& f)
 {
-    const QFontMetricsF fm(qtFont(f), device_);
-    return fm.horizontalAdvance(QString::fromStdString(text)) / sx_;
+    return cachedMetrics(f).horizontalAdvance(QString::fromStdString(text)) / sx_;
 }
 
 double PainterCanvas::lineHeight(const CanvasFont& f)
 {
-    const QFontMetricsF fm(qtFont(f), device_);
+    const QFontMetricsF& fm = cachedMetrics(f);
     return (fm.height() + std::max(0.0, fm.leading())) / sy_;
 }
 

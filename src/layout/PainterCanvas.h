@@ -9,6 +9,7 @@
 #include "layout/PageCanvas.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <memory>
@@ -71,6 +72,13 @@ protected:
 
 private:
     QColor colour(int rgb) const;
+    // The Qt font and its metrics for the last canvas font used (text is
+    // drawn one glyph at a time).
+    const QFont& cachedFont(const CanvasFont& f);
+    const QFontMetricsF& cachedMetrics(const CanvasFont& f);
+    CanvasFont cachedFor_;
+    QFont cachedFont_;
+    std::unique_ptr<QFontMetricsF> cachedMetrics_;
     QPaintDevice* device_;
     QPointF origin_;
     QSizeF sizeMm_;
