@@ -1,7 +1,9 @@
 #include "shell/MainWindow.h"
 
+#include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
 #include "platform/PrinterServices.h"
+#include "search/RecipeAnalyser.h"
 #include "shell/AboutTexts.h"
 #include "shell/SettingsFile.h"
 #include "shell/ShellGlobals.h"
@@ -13,6 +15,7 @@
 #include <QTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -199,6 +202,25 @@ TEST_F(MainWindowTest, VersionBoxAfterFirstStartAndVersionChangeOnly)
         EXPECT_TRUE(versionBoxShown());
     }
     EXPECT_EQ(readBytes(home.file("radovaru.txt")), "[材料]\r\n肉\r\n");
+}
+
+TEST_F(MainWindowTest, ClipStartFillsTheEditorFromTheClipboard)
+{
+    FakeClipboard clip;
+    clip.textValue = "肉じゃが\n\n材料（2人分）\nじゃがいも 2個\n牛肉 100g\n\n作り方\n1. 切る\n2. 煮る\n";
+    setClipboard(&clip);
+    const std::string title = AnalyseRecipeText(clip.textValue).title;
+    ASSERT_FALSE(title.empty());
+    for (bool withClip : {false, true}) {
+        SCOPED_TRACE(withClip);
+        TempHome home;
+        MainWindow w;
+        ASSERT_TRUE(w.load(withClip));
+        auto* name = w.recipeSubWindow()->widget()->findChild<QLineEdit*>("Txt_key1");
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text().toStdString(), withClip ? title : "");
+    }
+    setClipboard(nullptr);
 }
 
 TEST_F(MainWindowTest, SecondCopyEndsWithoutAFrame)
