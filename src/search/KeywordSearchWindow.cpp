@@ -6,6 +6,7 @@
 #include "search/QtRecipeWindowLink.h"
 #include "search/RecipeListFilter.h"
 #include "search/SearchCriteria.h"
+#include "search/SimpleComboBoxWidget.h"
 #include "search/Vocabulary.h"
 #include "search/VocabularyWidget.h"
 
@@ -79,7 +80,9 @@ KeywordSearchWindow::KeywordSearchWindow(QWidget* parent) : QDialog(parent)
     Shape1->setFrameShape(QFrame::HLine);
     Shape1->setFrameShadow(QFrame::Sunken);
 
-    cmb_mokuteki = makeCombo(this, "cmb_mokuteki");
+    cmb_mokuteki = new SimpleComboBox(this); // its list stays open
+    cmb_mokuteki->setObjectName("cmb_mokuteki");
+    cmb_mokuteki->setMinimumWidth(160);
     cmb_zairyo = makeCombo(this, "cmb_zairyo");
     lst_zairyo = new QListWidget(this);
     lst_zairyo->setObjectName("lst_zairyo");
@@ -104,11 +107,11 @@ KeywordSearchWindow::KeywordSearchWindow(QWidget* parent) : QDialog(parent)
     auto* purposeCaption = new QLabel(QStringLiteral("料理の種類"), this);
     purposeCaption->setObjectName("lbl_mokuteki");
     left->addWidget(purposeCaption);
-    left->addWidget(cmb_mokuteki);
+    left->addWidget(cmb_mokuteki, 1);
     left->addSpacing(8);
     left->addWidget(makeLabel(this, 0, "主材料"));
     left->addWidget(cmb_zairyo);
-    left->addWidget(lst_zairyo, 1);
+    left->addWidget(lst_zairyo, 2);
 
     auto* right = new QGridLayout;
     const std::pair<QWidget*, QComboBox*> rows[] = {

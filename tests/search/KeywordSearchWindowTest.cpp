@@ -6,11 +6,13 @@
 #include "printing/RecipeCardsWindow.h"
 #include "search/KeywordSearch.h"
 #include "search/SearchCriteria.h"
+#include "search/SimpleComboBoxWidget.h"
 #include "search/Vocabulary.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -53,17 +55,23 @@ QListWidgetItem* findRow(QListWidget* list, const char* text)
 }
 
 // A real click on a list row (press and release on its rectangle).
-void clickRow(QListWidget* list, QListWidgetItem* item)
+void clickIndex(QAbstractItemView* list, const QModelIndex& index)
 {
-    ASSERT_NE(item, nullptr);
-    list->scrollToItem(item);
-    const QPoint at = list->visualItemRect(item).center();
+    ASSERT_TRUE(index.isValid());
+    list->scrollTo(index);
+    const QPoint at = list->visualRect(index).center();
     QMouseEvent press(QEvent::MouseButtonPress, at, list->viewport()->mapToGlobal(at),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, at, list->viewport()->mapToGlobal(at),
                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(list->viewport(), &press);
     QApplication::sendEvent(list->viewport(), &release);
+}
+
+void clickRow(QListWidget* list, QListWidgetItem* item)
+{
+    ASSERT_NE(item, nullptr);
+    clickIndex(list, list->indexFromItem(item));
 }
 
 struct Fixture {
@@ -167,6 +175,22 @@ TEST(KeywordSearchWindow, GroupClickTogglesItsItemsAndConfirmStoresCriteria)
     want.items = "牛,ブタ,";
     want.cuisine = "和風";
     EXPECT_EQ(searchCriteria(), want);
+}
+
+TEST(KeywordSearchWindow, KindOfDishListStaysOpen)
+{
+    Fixture f;
+    KeywordSearchWindow w;
+    w.show();
+    QApplication::processEvents();
+    auto* box = static_cast<SimpleComboBox*>(child<QComboBox>(&w, "cmb_mokuteki"));
+    QListView* list = box->listView();
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->model()->rowCount(), 15);
+    clickIndex(list, list->model()->index(2, 0));
+    EXPECT_EQ(box->currentText(), "主菜");
+    box->setCurrentIndex(0);
+    EXPECT_EQ(list->currentIndex().row(), 0);
 }
 
 TEST(KeywordSearchWindow, HintCounterRunsAcrossOpenings)
