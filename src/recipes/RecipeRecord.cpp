@@ -99,6 +99,36 @@ std::string recodeLineBreaks(std::string_view text, std::string_view from, std::
     return out;
 }
 
+// Editor text may end lines with LF or CR alone (Qt's text boxes use LF):
+// every kind becomes CR LF, so that none reaches the file as a raw line end.
+std::string normalisedLineEnds(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r' || c == '\n') {
+            out += "\r\n";
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// A single-line field loses CR and LF: written raw they would end the record.
+std::string withoutLineEnds(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != '\r' && c != '\n')
+            out += c;
+    return out;
+}
+
 void appendQuoted(std::string& out, std::string_view value)
 {
     out += '"';
@@ -264,7 +294,7 @@ std::string FormatRecordLine(const RecipeRecord& record)
         case kFieldGroup:
         case kFieldItem:
         case kFieldName:
-            appendQuoted(out, trimBlanks(v));
+            appendQuoted(out, trimBlanks(withoutLineEnds(v)));
             break;
         case kFieldFlags: {
             std::string flags;
@@ -277,16 +307,16 @@ std::string FormatRecordLine(const RecipeRecord& record)
         }
         case kFieldFavourite:
         case kFieldSkill:
-            appendQuoted(out, levelText(v));
+            appendQuoted(out, withoutLineEnds(levelText(v)));
             break;
         case kFieldIngredients:
         case kFieldMethod:
         case kFieldFeatures:
         case kFieldTips:
-            appendQuoted(out, EncodeLineBreaks(v));
+            appendQuoted(out, EncodeLineBreaks(normalisedLineEnds(v)));
             break;
         default:
-            appendQuoted(out, v);
+            appendQuoted(out, withoutLineEnds(v));
             break;
         }
     }
@@ -295,7 +325,7 @@ std::string FormatRecordLine(const RecipeRecord& record)
         --last;
     for (int i = kFirstExtraField; i <= last; ++i) {
         out += ',';
-        appendQuoted(out, record.field(i));
+        appendQuoted(out, withoutLineEnds(record.field(i)));
     }
     out.append(kCrLf);
     return out;

@@ -289,3 +289,23 @@ TEST(RecipeFileReader, LongLinesAcrossBufferChunks)
     EXPECT_EQ(in.recordNumber(), 4);
     EXPECT_FALSE(in.nextRecord(r));
 }
+
+TEST(FormatRecordLine, NoLineEndReachesTheFileRaw)
+{
+    // Qt's text boxes end lines with LF; a stray CR or LF in a one-line field
+    // would otherwise split the record in two.
+    RecipeRecord r;
+    r.setField(kFieldName, "角\n煮");
+    r.setField(kFieldIngredients, "豚\n醤油\r砂糖\r\n");
+    r.setField(kFieldAuthor, "q\r\nk");
+    r.setField(29, "x\ny");
+    std::string line = FormatRecordLine(r);
+    std::string body = line.substr(0, line.size() - 2);
+    EXPECT_EQ(body.find_first_of("\r\n"), std::string::npos);
+    RecipeRecord back;
+    SplitRecordLine(body, back);
+    EXPECT_EQ(back.field(kFieldName), "角煮");
+    EXPECT_EQ(back.field(kFieldIngredients), "豚\\n醤油\\n砂糖");
+    EXPECT_EQ(back.field(kFieldAuthor), "qk");
+    EXPECT_EQ(back.field(29), "xy");
+}

@@ -1,0 +1,122 @@
+#pragma once
+// Choosing, creating, backing up, rewriting and merging recipe files.
+//
+// Every rewrite streams the current file into a temporary file in the same
+// folder and replaces the file by rename only when the new content is
+// complete: on any failure the file is as it was and the user gets one
+// message. Untouched lines are copied as the bytes they were.
+//
+// The operations take paths and record numbers and show their messages
+// through dialogs(); the recipe window passes a function that refills its
+// list and returns the number of rows.
+
+#include <functional>
+#include <string>
+
+namespace radovaru {
+
+// The current recipe file and the record the editor shows.
+struct RecipeFileState {
+    std::string storedPath; // as in the FILE setting (Windows form, relative where possible)
+    int currentRecord = -1; // record number shown in the editor, -1 for none
+
+    // Local path of the file (found without case when it exists).
+    std::string localPath() const;
+    // The name shown in the window caption ("RECIPE - " + this).
+    std::string fileName() const;
+};
+RecipeFileState& recipeFile();
+
+// Refills the recipe list and returns its number of rows.
+using ListRefresher = std::function<int()>;
+
+// ---- start, switch, create, import
+
+// Reads FILE (writing the default name when empty), falls back to the default
+// file (made from sample.csv or the built-in samples) and copies the file to
+// the backup folder as "RADOVARU" + yyyymmdd + ".csv". Returns the local path.
+std::string OpenRecipeFileAtStart();
+// Backup path for the clock's date.
+std::string backupPathForToday();
+
+enum class FileOpStatus { Done, Cancelled, Refused, Failed };
+
+struct ImportCounts {
+    int kept = 0;
+    int added = 0;
+    int updated = 0;
+    int total() const { return kept + added + updated; }
+};
+
+struct FileOpResult {
+    FileOpStatus status = FileOpStatus::Done;
+    std::string message; // the message shown (empty when none)
+    std::string path;    // the file switched to, created or imported
+    int rows = 0;        // list rows after the refill
+    ImportCounts counts; // import only
+    bool done() const { return status == FileOpStatus::Done; }
+};
+
+FileOpResult SwitchRecipeFile(const ListRefresher& refresh = {});
+FileOpResult CreateRecipeFile(const ListRefresher& refresh = {});
+FileOpResult ImportRecipeFile(const ListRefresher& refresh = {});
+
+// The steps after the dialogs, for callers that already have the answer.
+FileOpResult SwitchRecipeFileTo(const std::string& chosenLocalPath, const ListRefresher& refresh = {});
+FileOpResult CreateRecipeFileNamed(const std::string& name, const ListRefresher& refresh = {});
+FileOpResult ImportRecipeFileFrom(const std::string& chosenLocalPath, const ListRefresher& refresh = {});
+
+// The merge itself: current file `ownPath` merged with `importPath`, the
+// result replacing `ownPath`. No dialogs; `error` holds the user's message.
+enum class MergeStatus { Ok, CannotReadImport, NotCp932, CannotReadOwn, WriteFailed };
+MergeStatus MergeRecipeFiles(const std::string& ownPath, const std::string& importPath,
+                             ImportCounts& counts, std::string* error = nullptr);
+
+// ---- record rewrites (editor add, update, delete)
+
+enum class RewriteStatus { Ok, NotFound, Unencodable, ReadFailed, WriteFailed };
+
+struct RewriteResult {
+    RewriteStatus status = RewriteStatus::Ok;
+    int recordNumber = -1; // the new record's number (insert, update), -1 after delete
+    std::string message;   // the user's message when not Ok
+    bool ok() const { return status == RewriteStatus::Ok; }
+};
+
+// These work on the current recipe file, keep recipeFile().currentRecord
+// right and show the message themselves when they fail.
+// Deletes record r. The current record number becomes -1.
+RewriteResult DeleteRecord(int r);
+// Inserts a record line (UTF-8, as FormatRecordLine gives it) before the
+// first record whose sort key (RecordSortKey bytes) is greater than `sortKey`.
+RewriteResult InsertRecord(const std::string& recordLine, const std::string& sortKey);
+// Replaces record r by the line at its sorted place in one rewrite, so that
+// a failure can never lose the record.
+RewriteResult UpdateRecord(int r, const std::string& recordLine, const std::string& sortKey);
+
+// The same on any file, without dialogs.
+RewriteResult DeleteRecordIn(const std::string& localPath, int r);
+RewriteResult InsertRecordIn(const std::string& localPath, const std::string& recordLine,
+                             const std::string& sortKey);
+RewriteResult UpdateRecordIn(const std::string& localPath, int r, const std::string& recordLine,
+                             const std::string& sortKey);
+
+// Test hook: called when a rewrite's new content is complete in its
+// temporary file, before it replaces the recipe file.
+using RecipeRewriteHook = void (*)(const std::string& targetPath);
+void setRecipeRewriteHook(RecipeRewriteHook hook);
+
+// Messages.
+std::string switchedMessage(const std::string& path, int rows);
+std::string importedMessage(const std::string& path, const ImportCounts& counts);
+std::string alreadyLoadedMessage(const std::string& path);
+std::string rewriteFailedMessage(const std::string& path, const std::string& reason);
+extern const char* const kCreateTitle;
+extern const char* const kCreatePrompt;
+extern const char* const kNameLengthMessage;
+extern const char* const kNameSymbolMessage;
+extern const char* const kNameExistsMessage;
+extern const char* const kRecipeFileFilter;
+extern const char* const kImportFileFilter;
+
+} // namespace radovaru
