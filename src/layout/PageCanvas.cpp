@@ -63,9 +63,10 @@ void newLine(PageCanvas& c)
 
 void printText(PageCanvas& c, const std::string& text)
 {
-    if (!text.empty())
+    if (!text.empty()) {
         c.x += c.drawText({c.x, c.y}, text, c.font, c.textColour, 0);
-    c.sheetHasDrawing = true;
+        c.sheetHasDrawing = true;
+    }
     c.pageHasContent = true;
 }
 
@@ -516,8 +517,8 @@ void PrintRotatedText(const std::string& text, double angle)
         const double rad = a * M_PI / 180.0;
         c.x += advance * std::cos(rad);
         c.y -= advance * std::sin(rad);
+        c.sheetHasDrawing = true;
     }
-    c.sheetHasDrawing = true;
     c.pageHasContent = true;
 }
 

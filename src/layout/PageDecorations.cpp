@@ -234,13 +234,4 @@ void DrawOnePointPicture(int& cursor, double x1, double x2)
     CopyPictureToCanvas(holder, x, printSettings().paper.footTop - h, w, h);
 }
 
-bool ApplyMarginCorrection(int offsetMm)
-{
-    PrintSettings& ps = printSettings();
-    if (offsetMm <= 0 || offsetMm >= 6 || offsetMm == ps.paper.bindingMargin)
-        return false;
-    ps.printableBorder = offsetMm;
-    return true;
-}
-
 } // namespace radovaru

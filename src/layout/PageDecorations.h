@@ -29,9 +29,4 @@ std::vector<std::string> onePointPictureFiles();
 // window may show it).
 QImage& onePointPictureHolder();
 
-// Start-up's margin correction: the printer's physical left offset in whole
-// mm replaces the printable border when it lies strictly between 0 and 6 and
-// differs from the paper's binding margin. Returns whether it did.
-bool ApplyMarginCorrection(int offsetMm);
-
 } // namespace radovaru

@@ -4,8 +4,6 @@
 #include <QPageLayout>
 #include <QPrinter>
 
-#include <cmath>
-
 namespace radovaru {
 
 namespace {
@@ -90,11 +88,5 @@ void QtPrinterCanvas::beginPage(bool newSheet)
 }
 
 void QtPrinterCanvas::endJob() { finish(); }
-
-int printerLeftOffsetMm(QPrinter& printer)
-{
-    const QPageLayout layout = printer.pageLayout();
-    return int(std::lround(toMm(layout.minimumMargins(), layout.units()).left()));
-}
 
 } // namespace radovaru

@@ -48,8 +48,4 @@ private:
     int jobs_ = 0;
 };
 
-// The printer's physical left offset in whole millimetres (its minimum left
-// margin), 0 when unknown.
-int printerLeftOffsetMm(QPrinter& printer);
-
 } // namespace radovaru

@@ -292,22 +292,6 @@ TEST_F(DecorationsTest, OnePointPicture)
     EXPECT_EQ(pics[2].rect, pics[0].rect);
 }
 
-TEST_F(DecorationsTest, MarginCorrection)
-{
-    struct Row {
-        int offset;
-        bool applied;
-    } rows[] = {{0, false}, {1, true}, {5, true}, {6, false}, {8, false} /* equals the binding margin */, {-2, false}};
-    for (const auto& r : rows) {
-        printSettings().printableBorder = 3;
-        printSettings().paper.bindingMargin = r.offset == 5 ? 8 : 5;
-        EXPECT_EQ(ApplyMarginCorrection(r.offset), r.applied) << r.offset;
-        EXPECT_EQ(printSettings().printableBorder, r.applied ? r.offset : 3) << r.offset;
-    }
-    printSettings().paper.bindingMargin = 4;
-    EXPECT_FALSE(ApplyMarginCorrection(4)) << "same as the binding margin";
-}
-
 TEST_F(DecorationsTest, RotatedText)
 {
     SetFontSize(5.67);
