@@ -1,11 +1,11 @@
 #include "search/Vocabulary.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Cp932.h"
 #include "platform/Dialogs.h"
 #include "shell/ShellGlobals.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <string_view>
 
@@ -232,15 +232,7 @@ bool WriteDefaultVocabulary()
     Cp932Encoding enc = encodeCp932(defaultVocabularyText());
     if (!enc.ok)
         return false;
-    QSaveFile out(QString::fromStdString(shell().vocabularyPath()));
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    const qint64 size = static_cast<qint64>(enc.bytes.size());
-    if (out.write(enc.bytes.data(), size) != size) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return writeFileAtomically(shell().vocabularyPath(), enc.bytes);
 }
 
 std::string categoryHelpText()
