@@ -23,13 +23,14 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace radovaru {
 
 namespace {
 constexpr int kFrameHeightTwips = 8655;
-constexpr int kFrameWidthTwips = 12000;
+constexpr int kFrameWidthTwips = 18000;
 
 bool isInputEvent(QEvent::Type t)
 {
@@ -192,18 +193,29 @@ bool MainWindow::load(bool clip)
 void MainWindow::placeAt(int xTwips, int yTwips)
 {
     const double tpp = twipsPerPixel();
-    QPoint pos(static_cast<int>(xTwips / tpp), static_cast<int>(yTwips / tpp));
-    // A position stored on a screen that is gone would put the frame out of
-    // reach: then it comes up centred on the primary screen.
-    const QPoint titleBar = pos + QPoint(40, 10);
-    bool reachable = false;
-    for (const QScreen* s : QGuiApplication::screens())
-        reachable = reachable || s->availableGeometry().contains(titleBar);
-    if (!reachable && QGuiApplication::primaryScreen()) {
-        const QRect a = QGuiApplication::primaryScreen()->availableGeometry();
-        pos = a.topLeft() + QPoint((a.width() - width()) / 2, (a.height() - height()) / 2);
-    }
-    move(pos);
+    move(static_cast<int>(xTwips / tpp), static_cast<int>(yTwips / tpp));
+    keepOnScreen();
+}
+
+void MainWindow::keepOnScreen()
+{
+    // A position stored on a screen that is gone, or for a smaller frame,
+    // would put the frame out of reach: pull it onto the screen under its
+    // title bar, else onto the primary screen.
+    const QPoint titleBar = frameGeometry().topLeft() + QPoint(40, 10);
+    const QScreen* target = QGuiApplication::screenAt(titleBar);
+    if (!target)
+        target = QGuiApplication::primaryScreen();
+    if (!target)
+        return;
+    const QRect avail = target->availableGeometry();
+    const QRect f = frameGeometry();
+    QPoint p = f.topLeft();
+    if (!avail.contains(titleBar))
+        p = avail.topLeft() + QPoint((avail.width() - f.width()) / 2, (avail.height() - f.height()) / 2);
+    p.setX(std::max(avail.left(), std::min(p.x(), avail.right() + 1 - f.width())));
+    p.setY(std::max(avail.top(), std::min(p.y(), avail.bottom() + 1 - f.height())));
+    move(pos() + (p - f.topLeft()));
 }
 
 QMdiSubWindow* MainWindow::recipeSubWindow() const
@@ -222,12 +234,26 @@ void MainWindow::showRecipeWindow()
         sub = mdi_->addSubWindow(w);
         if (w->windowTitle().isEmpty())
             sub->setWindowTitle(QString::fromUtf8("レシピ"));
-        // The window's own size, but never a title bar alone.
-        sub->resize(sub->sizeHint().expandedTo(QSize(480, 360)).boundedTo(mdi_->size()));
+        growToFit(sub->minimumSizeHint());
+        sub->resize(sub->sizeHint().boundedTo(mdi_->viewport()->size()).expandedTo(sub->minimumSizeHint()));
+        sub->move(0, 0);
         sub->show();
     }
     mdi_->setActiveSubWindow(sub);
     sub->raise();
+}
+
+void MainWindow::growToFit(QSize child)
+{
+    const QSize room = mdi_->viewport()->size();
+    const QSize missing(std::max(0, child.width() - room.width()), std::max(0, child.height() - room.height()));
+    if (missing.isNull())
+        return;
+    QSize want = size() + missing;
+    QRect avail = screen() ? screen()->availableGeometry() : QRect(QPoint(0, 0), want);
+    want = want.boundedTo(avail.size());
+    resize(want);
+    keepOnScreen();
 }
 
 void MainWindow::SwitchMode(const std::string& requested)

@@ -62,7 +62,10 @@ protected:
 private:
     void buildMenus();
     void placeAt(int xTwips, int yTwips);
+    void keepOnScreen();
     void showRecipeWindow();
+    // Makes the frame large enough for a child of that size, within the screen.
+    void growToFit(QSize child);
     void endByProgram();
 
     QMdiArea* mdi_ = nullptr;

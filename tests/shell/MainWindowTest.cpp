@@ -20,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -259,15 +260,43 @@ TEST_F(MainWindowTest, CloseBoxStoresPositionEndDoesNot)
     EXPECT_EQ(ReadSetting("", "Y"), "567");
 }
 
-TEST_F(MainWindowTest, StoredPositionPlacesTheFrame)
+TEST_F(MainWindowTest, StoredPositionPlacesTheFrameWithinReach)
 {
-    TempHome home;
-    writeBytes(home.file("RADOVARU.ini"), "[RADOVARU]\r\nVERSION=1.02.01\r\nX=1500\r\nY=750\r\n");
-    MainWindow w;
-    ASSERT_TRUE(w.load(false));
-    const double tpp = w.twipsPerPixel();
-    EXPECT_EQ(w.pos(), QPoint(static_cast<int>(1500 / tpp), static_cast<int>(750 / tpp)));
-    EXPECT_EQ(w.height(), static_cast<int>(8655 / tpp));
+    struct Case {
+        const char* name;
+        int x, y; // twips
+        bool onScreen;
+    };
+    const Case cases[] = {
+        {"on the screen", 1500, 750, true},
+        {"far to the right", 10000000, 750, false}, // comes up centred
+        {"above the screen", 1500, -10000000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempHome home;
+        writeBytes(home.file("RADOVARU.ini"), "[RADOVARU]\r\nVERSION=1.02.01\r\nX=" + std::to_string(c.x)
+                                                  + "\r\nY=" + std::to_string(c.y) + "\r\n");
+        MainWindow w;
+        ASSERT_TRUE(w.load(false));
+        const double tpp = w.twipsPerPixel();
+        const QRect avail = w.screen()->availableGeometry();
+        const QRect f = w.frameGeometry();
+        EXPECT_GE(f.height(), static_cast<int>(8655 / tpp));
+        // The frame's top-left corner is on the screen, and so is all of it
+        // that fits.
+        EXPECT_TRUE(avail.contains(f.topLeft()));
+        if (f.width() <= avail.width())
+            EXPECT_LE(f.right(), avail.right());
+        if (f.height() <= avail.height())
+            EXPECT_LE(f.bottom(), avail.bottom());
+        if (!c.onScreen)
+            continue;
+        // Where it fits, the stored place holds.
+        EXPECT_EQ(f.top(), static_cast<int>(c.y / tpp));
+        if (f.width() + 100 <= avail.width())
+            EXPECT_EQ(f.left(), static_cast<int>(c.x / tpp));
+    }
 }
 
 } // namespace
