@@ -137,6 +137,11 @@ TEST_F(MainWindowTest, MenusInModeCrd)
     EXPECT_TRUE(w.mnu_FileSearch->isVisible());
     EXPECT_EQ(w.mdiArea()->subWindowList().size(), 1);
 
+    if (const char* out = std::getenv("RADOVARU_SHOT_DIR")) {
+        w.mnu_frmfile->popup(QPoint(0, 0));
+        w.mnu_frmfile->grab().save(QString(out) + "/file-menu.png");
+        w.mnu_frmfile->close();
+    }
     w.mnu_preview->trigger();
     EXPECT_TRUE(w.mnu_preview->isChecked());
     w.mnu_preview->trigger();
