@@ -182,13 +182,14 @@ std::string LongPathList(std::string_view paths)
     return out;
 }
 
-std::string ResolvePath(std::string_view path, std::string_view baseFile)
+namespace {
+
+// The local path of a stored path taken against the folder of `baseFile`
+// (nothing looked up yet).
+std::string againstBase(std::string_view p, std::string_view baseFile)
 {
-    std::string p = asciiUpper(trimBlanks(path));
-    if (p.empty())
-        return {};
-    if (p.find(':') != std::string::npos || p.front() == '/')
-        return ShortPathName(LocalPath(p));
+    if (p.find(':') != std::string_view::npos || p.front() == '/')
+        return LocalPath(p);
     std::string_view rest = p;
     if (rest.substr(0, 3) == "..\\")
         rest.remove_prefix(1);
@@ -202,7 +203,33 @@ std::string ResolvePath(std::string_view path, std::string_view baseFile)
     std::string folder = FolderOf(base);
     if (folder.empty())
         folder = programFolder();
-    return ShortPathName(folder + slashes(rest));
+    return folder + slashes(rest);
+}
+
+} // namespace
+
+std::string ResolvePath(std::string_view path, std::string_view baseFile)
+{
+    std::string p = asciiUpper(trimBlanks(path));
+    if (p.empty())
+        return {};
+    return ShortPathName(againstBase(p, baseFile));
+}
+
+std::string ResolveNewPath(std::string_view path, std::string_view baseFile)
+{
+    std::string p(trimBlanks(path));
+    if (p.empty())
+        return {};
+    std::string local = againstBase(p, baseFile);
+    std::string found = ShortPathName(local);
+    if (!found.empty())
+        return found;
+    std::size_t slash = local.rfind('/');
+    std::string folder = ShortPathName(local.substr(0, slash + 1));
+    if (folder.empty())
+        return local;
+    return withSlash(folder) + local.substr(slash + 1);
 }
 
 bool IsInsideFolder(std::string_view localPath, std::string_view folder)
@@ -210,8 +237,13 @@ bool IsInsideFolder(std::string_view localPath, std::string_view folder)
     auto clean = [](std::string_view p) {
         QFileInfo fi(q(p));
         QString c = fi.canonicalFilePath();
-        if (c.isEmpty())
-            c = QDir::cleanPath(fi.absoluteFilePath());
+        if (c.isEmpty() && !fi.isSymLink()) {
+            // Not there yet: its folder decides, links resolved.
+            QString abs = QDir::cleanPath(fi.absoluteFilePath());
+            QFileInfo parent(abs.section('/', 0, -2));
+            QString cp = parent.canonicalFilePath();
+            c = cp.isEmpty() ? abs : cp + '/' + abs.section('/', -1);
+        }
         return c;
     };
     QString f = clean(folder);

@@ -37,11 +37,17 @@ std::string LongPathList(std::string_view paths);
 // character, which keeps it in the base folder, as older files expect.
 std::string ResolvePath(std::string_view path, std::string_view baseFile);
 
+// The local path a stored path would name as a new file: the rules of
+// ResolvePath without upper-casing and without needing the file; the folder
+// part is found without case where it exists.
+std::string ResolveNewPath(std::string_view path, std::string_view baseFile);
+
 // Folder of a local path, with a trailing '/'; empty for a bare name.
 std::string FolderOf(std::string_view localPath);
 
 // Whether `localPath` is `folder` itself or lies below it, after both are made
-// absolute and clean (symbolic links resolved where the files exist).
+// absolute and clean (symbolic links resolved; for a file that does not
+// exist yet, those of its folder).
 bool IsInsideFolder(std::string_view localPath, std::string_view folder);
 
 } // namespace radovaru

@@ -205,6 +205,8 @@ std::string RecipeFileState::localPath() const
     return found.empty() ? local : found;
 }
 
+std::string currentRecipeLocalPath() { return recipeFile().localPath(); }
+
 std::string RecipeFileState::fileName() const
 {
     std::size_t cut = storedPath.find_last_of("\\/");
@@ -666,8 +668,6 @@ RewriteResult onCurrentFile(RewriteResult r, bool deleting)
 {
     if (r.ok())
         recipeFile().currentRecord = deleting ? -1 : r.recordNumber;
-    else
-        warn(r.message);
     return r;
 }
 

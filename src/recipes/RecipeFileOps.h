@@ -26,6 +26,7 @@ struct RecipeFileState {
     std::string fileName() const;
 };
 RecipeFileState& recipeFile();
+std::string currentRecipeLocalPath();
 
 // Refills the recipe list and returns its number of rows.
 using ListRefresher = std::function<int()>;
@@ -83,8 +84,9 @@ struct RewriteResult {
     bool ok() const { return status == RewriteStatus::Ok; }
 };
 
-// These work on the current recipe file, keep recipeFile().currentRecord
-// right and show the message themselves when they fail.
+// These work on the current recipe file and keep recipeFile().currentRecord
+// right. They show nothing: the editor command that runs them shows
+// result.message (one message) when one fails; the file is then unchanged.
 // Deletes record r. The current record number becomes -1.
 RewriteResult DeleteRecord(int r);
 // Inserts a record line (UTF-8, as FormatRecordLine gives it) before the
@@ -93,6 +95,10 @@ RewriteResult InsertRecord(const std::string& recordLine, const std::string& sor
 // Replaces record r by the line at its sorted place in one rewrite, so that
 // a failure can never lose the record.
 RewriteResult UpdateRecord(int r, const std::string& recordLine, const std::string& sortKey);
+inline RewriteResult ReplaceRecord(int r, const std::string& recordLine, const std::string& sortKey)
+{
+    return UpdateRecord(r, recordLine, sortKey);
+}
 
 // The same on any file, without dialogs.
 RewriteResult DeleteRecordIn(const std::string& localPath, int r);

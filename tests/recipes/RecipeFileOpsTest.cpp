@@ -427,8 +427,8 @@ TEST(RecordRewrites, FailuresLeaveTheFileAndSayWhy)
         RewriteResult res = r.run();
         EXPECT_EQ(res.status, r.status) << r.name;
         EXPECT_EQ(readBytes(f.home.file("RADOVARU.csv")), rewriteFixture()) << r.name;
-        ASSERT_EQ(f.dialogs.messages().size(), 1u) << r.name;
-        EXPECT_NE(f.dialogs.lastMessage().find(r.part), std::string::npos) << r.name;
+        EXPECT_TRUE(f.dialogs.messages().empty()) << r.name; // the editor shows res.message
+        EXPECT_NE(res.message.find(r.part), std::string::npos) << r.name;
         EXPECT_EQ(recipeFile().currentRecord, 3) << r.name;
     }
     // The current file has gone.
@@ -455,7 +455,7 @@ TEST(RecordRewrites, FileStaysUntilTheNewContentIsComplete)
     EXPECT_NE(readBytes(f.home.file("RADOVARU.csv")), rewriteFixture());
 }
 
-TEST(RecordRewrites, FullDiskLeavesTheFileWithOneMessage)
+TEST(RecordRewrites, FullDiskLeavesTheFileAndSaysSo)
 {
     FaultFs fs(FaultFs::Kind::Full, [](const std::string& folder) {
         writeBytes(folder + "RADOVARU.csv", rewriteFixture());
@@ -472,6 +472,5 @@ TEST(RecordRewrites, FullDiskLeavesTheFileWithOneMessage)
     recipeFile() = {};
     EXPECT_EQ(res.status, RewriteStatus::WriteFailed);
     EXPECT_EQ(readBytes(path), rewriteFixture());
-    EXPECT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_NE(dialogs.lastMessage().find("ファイルは変更前のままです"), std::string::npos);
+    EXPECT_NE(res.message.find("ファイルは変更前のままです"), std::string::npos);
 }
