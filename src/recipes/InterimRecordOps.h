@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for the recipe file operations and picture helpers that the
-// record layer is about to provide; removed when they land.
+// Stand-ins for the picture helpers that the record layer is about to
+// provide; removed when they land.
 
 #include <QImage>
 
@@ -8,12 +8,6 @@
 
 namespace radovaru::interim {
 
-struct RecipeFileResult {
-    bool success = true;
-    std::string message;
-    int recordNumber = -1;
-    bool ok() const { return success; }
-};
 struct PictureResult {
     bool success = true;
     std::string message;
@@ -21,12 +15,6 @@ struct PictureResult {
 };
 using PictureDeleteResult = PictureResult;
 using PictureWriteResult = PictureResult;
-
-void OpenRecipeFileAtStart();
-std::string currentRecipeLocalPath();
-RecipeFileResult InsertRecord(const std::string& line, const std::string& key);
-RecipeFileResult ReplaceRecord(int record, const std::string& line, const std::string& key);
-RecipeFileResult DeleteRecord(int record);
 
 std::string ResolvePicturePath(const std::string& name, const std::string& recipePath);
 QImage LoadRecipeBitmap(const std::string& localPath);

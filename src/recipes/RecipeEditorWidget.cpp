@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "recipes/BusyWindow.h"
 #include "recipes/InterimRecordOps.h"
+#include "recipes/RecipeFileOps.h"
 #include "recipes/RecipeRecord.h"
 #include "recipes/RecipeWindow.h"
 #include "recipes/ThumbnailWidget.h"
@@ -166,7 +167,7 @@ bool RecipeWindow::loadRecordIntoEditor(int number)
 
     pictureChanged_ = false;
     showRecipePicture(f(kFieldPicture));
-    currentRecord_ = number;
+    recipeFile().currentRecord = number;
     return true;
 }
 
@@ -215,7 +216,7 @@ void RecipeWindow::saveEditor(bool update)
         return;
     }
     if (update) {
-        if (currentRecord_ == -1) {
+        if (recipeFile().currentRecord == -1) {
             dialogs().message(kSelectFirst, {}, MsgIcon::Exclamation);
             return;
         }
@@ -238,16 +239,17 @@ void RecipeWindow::saveEditor(bool update)
     RecipeRecord record(editorFields());
     const std::string line = FormatRecordLine(record);
     const std::string key = RecordSortKey(record);
-    const RecipeFileResult result =
-        update ? ReplaceRecord(currentRecord_, line, key) : InsertRecord(line, key);
+    // One rewrite for an update, so that a failure cannot lose the record;
+    // a failed rewrite has shown its message and left the file as it was.
+    const RewriteResult result =
+        update ? UpdateRecord(recipeFile().currentRecord, line, key) : InsertRecord(line, key);
     if (!result.ok()) {
-        dialogs().message(result.message, {}, MsgIcon::Exclamation);
         refreshRecipeList();
         return;
     }
     const int newRecord = result.recordNumber;
     if (update) {
-        currentRecord_ = newRecord;
+        recipeFile().currentRecord = newRecord;
     } else {
         clearEditor();
         selectAfterRefresh_ = newRecord;
@@ -266,7 +268,7 @@ void RecipeWindow::deleteSelected()
     if (dialogs().message("「" + rowText + "」を削除します", {}, MsgIcon::Exclamation, MsgButtons::OkCancel, 2)
         != MsgAnswer::Ok)
         return;
-    currentRecord_ = record;
+    recipeFile().currentRecord = record;
     clearPictureArea();
     // The picture of the record being deleted, which need not be the one the
     // editor shows.
@@ -285,10 +287,8 @@ void RecipeWindow::deleteSelected()
                 dialogs().message(removed.message, {}, MsgIcon::Exclamation);
         }
     }
-    const RecipeFileResult result = DeleteRecord(record);
-    currentRecord_ = -1;
-    if (!result.ok())
-        dialogs().message(result.message, {}, MsgIcon::Exclamation);
+    DeleteRecord(record); // shows its own message when the rewrite fails
+    recipeFile().currentRecord = -1;
     refreshRecipeList();
 }
 
@@ -314,7 +314,7 @@ void RecipeWindow::clearEditor()
     for (QCheckBox* c : chk_etc)
         c->setCheckState(Qt::Unchecked);
     extraFields_.clear();
-    currentRecord_ = -1;
+    recipeFile().currentRecord = -1;
 }
 
 } // namespace radovaru

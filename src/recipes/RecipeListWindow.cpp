@@ -3,7 +3,7 @@
 
 #include "platform/Dialogs.h"
 #include "recipes/BusyWindow.h"
-#include "recipes/InterimRecordOps.h"
+#include "recipes/RecipeFileOps.h"
 #include "recipes/RecipeRecord.h"
 #include "recipes/RecipeWindow.h"
 #include "search/FindWindow.h"
@@ -84,9 +84,11 @@ void RecipeWindow::refreshRecipeList()
         refreshAgain_ = false;
         const std::string path = recipePath();
         setWindowTitle(u("RECIPE - ") + QString::fromStdString(recipeTitle()));
+        // The search and card windows read the file the list came from.
+        setProperty("recipeFilePath", QString::fromStdString(path));
         const ListFilter filter = makeListFilter(Cmb_bunrui21->currentText().toStdString(),
                                                  Cmb_bunrui22->currentText().toStdString());
-        const int wanted = selectAfterRefresh_ > 0 ? selectAfterRefresh_ : currentRecord_;
+        const int wanted = selectAfterRefresh_ > 0 ? selectAfterRefresh_ : recipeFile().currentRecord;
         List1->setEnabled(false);
         List1->setUpdatesEnabled(false);
         List1->clear();

@@ -8,6 +8,7 @@
 #include "recipes/BusyWindow.h"
 #include "recipes/PictureWindow.h"
 #include "recipes/InterimRecordOps.h"
+#include "recipes/RecipeFileOps.h"
 #include "recipes/RecipeWindow.h"
 #include "recipes/ThumbnailWidget.h"
 #include "search/Vocabulary.h"
@@ -81,7 +82,7 @@ void RecipeWindow::pastePicture()
             dialogs().message("クリップボードに画像を保管してください", {}, MsgIcon::Exclamation);
             return;
         }
-        if (currentRecord_ == -1) {
+        if (recipeFile().currentRecord == -1) {
             dialogs().message("画像保管したいレシピ内容を一旦表示してから、\r\n画像貼り付けしてください", {},
                               MsgIcon::Exclamation);
             return;

@@ -4,7 +4,7 @@
 #include "printing/PrintControlsWindow.h"
 #include "recipes/AuthorWindow.h"
 #include "recipes/BusyWindow.h"
-#include "recipes/InterimRecordOps.h"
+#include "recipes/RecipeFileOps.h"
 #include "recipes/ThumbnailWidget.h"
 #include "search/ClipboardAnalysisWindow.h"
 #include "search/FindWindow.h"
@@ -440,7 +440,7 @@ void RecipeWindow::loadWindow()
     Picture3->setCurrentIndex(0);
     tabPanels->setCurrentIndex(0);
     Pic2->clearPicture();
-    currentRecord_ = -1;
+    recipeFile().currentRecord = -1;
 
     loading_ = false;
     refreshRecipeList();
@@ -456,33 +456,48 @@ void RecipeWindow::showHelp()
 
 namespace radovaru {
 
-std::string RecipeWindow::recipePath() const { return currentRecipeLocalPath(); }
+int RecipeWindow::currentRecord() const { return recipeFile().currentRecord; }
+
+void RecipeWindow::setCurrentRecord(int record) { recipeFile().currentRecord = record; }
+
+std::string RecipeWindow::recipePath() const { return recipeFile().localPath(); }
 
 std::string RecipeWindow::recipeFolder() const { return FolderOf(recipePath()); }
 
-std::string RecipeWindow::recipeTitle() const
+std::string RecipeWindow::recipeTitle() const { return recipeFile().fileName(); }
+
+namespace {
+// After a file change the list shows the new file from the start.
+ListRefresher refresherFor(RecipeWindow* window, QListWidget* list)
 {
-    return QFileInfo(QString::fromStdString(recipePath())).fileName().toStdString();
+    return [window, list] {
+        window->refreshRecipeList();
+        return list->count();
+    };
 }
+} // namespace
 
 void RecipeWindow::switchFile()
 {
     WindowBusy busy(this);
+    SwitchRecipeFile(refresherFor(this, List1));
 }
 
 void RecipeWindow::createFile()
 {
     WindowBusy busy(this);
+    CreateRecipeFile(refresherFor(this, List1));
 }
 
 void RecipeWindow::importFile()
 {
     WindowBusy busy(this);
+    ImportRecipeFile(refresherFor(this, List1));
 }
 
 void showAuthorWindow(QWidget* parent)
 {
-    openAuthorWindow(parent, currentRecipeLocalPath());
+    openAuthorWindow(parent, recipeFile().localPath());
 }
 
 } // namespace radovaru

@@ -38,8 +38,9 @@ public:
     ~RecipeWindow() override;
 
     // The record number shown in the editor, -1 when none.
-    int currentRecord() const { return currentRecord_; }
-    void setCurrentRecord(int record) { currentRecord_ = record; }
+    // (The number lives in recipeFile(), shared with the file operations.)
+    int currentRecord() const;
+    void setCurrentRecord(int record);
 
     // Rebuilds List1 from the recipe file under the current filter.
     void refreshRecipeList();
@@ -97,7 +98,6 @@ private:
     std::string recipeFolder() const;
     std::string recipeTitle() const;
 
-    int currentRecord_ = -1;
     bool loading_ = true;
     bool refreshing_ = false;
     bool refreshAgain_ = false;

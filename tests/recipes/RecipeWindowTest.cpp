@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -298,6 +299,43 @@ TEST_F(RecipeWindowTest, ShowFillsEveryControl)
     EXPECT_EQ(get<QCheckBox>("Chk_noprint")->checkState(), Qt::Checked);
     EXPECT_EQ(get<QCheckBox>("Chk_Active")->checkState(), Qt::Unchecked);
     EXPECT_EQ(get<QCheckBox>("chk_etc_4")->checkState(), Qt::Unchecked);
+    expectIdle();
+}
+
+TEST_F(RecipeWindowTest, FileButtonsSwitchCreateAndImport)
+{
+    QDir(QString::fromStdString(home->path())).mkdir("sub");
+    writeBytes(home->file("sub/b.csv"), sj(kHead + kYasai));
+    showRecord(3);
+    fake.files = {home->file("sub/b.csv")};
+    click("Cmd_FileRead");
+    EXPECT_EQ(fake.messages(),
+              std::vector<std::string>{"レシピファイルを読み込みました\r\n「.\\sub\\b.csv」\r\n\r\n    レシピ数：1\r\n"});
+    EXPECT_EQ(fake.busyAtMessage, std::vector<bool>{true});
+    EXPECT_EQ(listed(), std::vector<int>{2});
+    EXPECT_EQ(window->windowTitle(), u("RECIPE - b.csv"));
+    EXPECT_EQ(window->currentRecord(), -1);
+    EXPECT_EQ(ReadSetting("", "FILE"), ".\\sub\\b.csv");
+    expectIdle();
+
+    // Another author's recipe is added beside the own ones.
+    writeBytes(home->file("other.csv"), sj("@TITLE=他\r\n主材料\r\n野菜,,野菜炒め,0|0|,3,0,,,,,,,,,,,,花子\r\n"));
+    fake.clear();
+    fake.files = {home->file("other.csv")};
+    click("Cmd_Fileimport");
+    ASSERT_EQ(fake.messages().size(), 1u);
+    EXPECT_NE(fake.messages()[0].find("    追加レシピ数：1\r\n    更新レシピ数：0\r\n    合計レシピ数：2\r\n"),
+              std::string::npos);
+    EXPECT_EQ(listed(), (std::vector<int>{2, 3}));
+    expectIdle();
+
+    fake.clear();
+    fake.inputs = {std::string("newbook")};
+    click("Cmd_FileWrite");
+    EXPECT_TRUE(fake.messages().empty());
+    EXPECT_TRUE(listed().empty());
+    EXPECT_EQ(window->windowTitle(), u("RECIPE - newbook.csv"));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(home->file("newbook/newbook.csv"))));
     expectIdle();
 }
 
