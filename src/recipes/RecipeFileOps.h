@@ -83,6 +83,7 @@ struct RewriteResult {
     std::string message;   // the user's message when not Ok
     bool ok() const { return status == RewriteStatus::Ok; }
 };
+using RecipeFileResult = RewriteResult;
 
 // These work on the current recipe file and keep recipeFile().currentRecord
 // right. They show nothing: the editor command that runs them shows
