@@ -270,6 +270,13 @@ SettingsWriteResult SettingsFile::write(std::string_view section, std::string_vi
                                                            : encodedLine.badChar);
         return result;
     }
+    // A line break in a name or value (a file name may hold one) would start
+    // a line of its own and could change other settings.
+    if ((line + std::string(section)).find_first_of("\r\n") != std::string::npos) {
+        result.status = SettingsWriteStatus::Unencodable;
+        result.message = "改行を含む値は設定ファイルに書き込めません。";
+        return result;
+    }
     std::string raw;
     // A missing file is an empty one; an existing file that cannot be read
     // must not be replaced by one holding only this key.

@@ -134,6 +134,11 @@ TEST(SettingsFileWrite, EdgeFiles)
     EXPECT_EQ(bad.status, SettingsWriteStatus::Unencodable);
     EXPECT_NE(bad.message.find("😀"), std::string::npos);
     EXPECT_EQ(readBytes(path), before);
+    // A line break in a value would add a line of its own: refused as well.
+    for (std::string v : {std::string("a.csv\r\n[SIZE_A4]\r\nFONT1=x"), std::string("b\nc")}) {
+        EXPECT_EQ(SettingsFile(path).write("RADOVARU", "FILE", v).status, SettingsWriteStatus::Unencodable);
+        EXPECT_EQ(readBytes(path), before);
+    }
 }
 
 TEST(SettingsFileWrite, UnreadableFileIsNotReplaced)
