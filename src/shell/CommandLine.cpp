@@ -3,6 +3,8 @@
 #include "platform/Cp932.h"
 #include "shell/ShellGlobals.h"
 
+#include <algorithm>
+
 namespace radovaru {
 
 const std::vector<CommandLineOption>& commandLineOptions()
