@@ -2,6 +2,8 @@
 
 #include "platform/Cp932.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <charconv>
 
@@ -362,7 +364,9 @@ constexpr std::size_t kReadChunk = 1 << 16;
 RecipeFileReader::RecipeFileReader(const std::string& localPath)
     : file_(QString::fromStdString(localPath))
 {
-    open_ = file_.open(QIODevice::ReadOnly);
+    // Only a regular file: a pipe or a device named as a recipe file would
+    // block or never end.
+    open_ = QFileInfo(file_).isFile() && file_.open(QIODevice::ReadOnly);
     if (open_)
         buf_.resize(kReadChunk);
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace radovaru;
 using radovaru::test::TempHome;
 using radovaru::test::writeBytes;
@@ -267,6 +269,13 @@ TEST(RecipeFileReader, EdgeFiles)
     EXPECT_FALSE(missing.isOpen());
     RecipeRecord rec;
     EXPECT_FALSE(missing.nextRecord(rec));
+    // A pipe or a device is no recipe file: reading it must not block.
+    ASSERT_EQ(mkfifo(home.file("pipe.csv").c_str(), 0600), 0);
+    for (std::string p : {home.file("pipe.csv"), std::string("/dev/zero"), home.path()}) {
+        RecipeFileReader odd(p);
+        EXPECT_FALSE(odd.isOpen()) << p;
+        EXPECT_FALSE(odd.nextRecord(rec)) << p;
+    }
 }
 
 TEST(RecipeFileReader, LongLinesAcrossBufferChunks)
