@@ -41,9 +41,13 @@ bool bitmapComplete(const QByteArray& data)
     }
     if (compression != 0 && compression != 3) // run-length data has no fixed size
         return true;
-    const std::int64_t rowBytes = ((std::abs(width) * bits + 31) / 32) * 4;
-    const std::int64_t need = std::int64_t(offset) + rowBytes * std::abs(height);
-    return need <= data.size();
+    // Unsigned and divided, so that a header declaring a huge size cannot overflow.
+    const std::uint64_t rowBytes = ((std::uint64_t(std::abs(width)) * bits + 31) / 32) * 4;
+    const std::uint64_t rows = std::uint64_t(std::abs(height));
+    const std::uint64_t size = std::uint64_t(data.size());
+    if (offset > size)
+        return rows == 0 || rowBytes == 0;
+    return rows == 0 || rowBytes <= (size - offset) / rows;
 }
 
 } // namespace
