@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -540,6 +541,68 @@ TEST_F(RecipeWindowTest, PastedPictureGetsTheNextNumberAndIsSaved)
     click("Cmd_clip");
     EXPECT_EQ(fake.messages(),
               std::vector<std::string>{"画像名「abcdefghij.BMP」は8文字以下でお願いします。\r\n\r\n（.BMPを除く、半角文字8文字以下）"});
+}
+
+TEST_F(RecipeWindowTest, ChosenBitmapIsNamedByItsFolderAndShown)
+{
+    QImage img(30, 20, QImage::Format_RGB32);
+    img.fill(Qt::green);
+    img.save(QString::fromStdString(home->file("Mine.bmp")), "BMP");
+    QDir(QString::fromStdString(home->path())).mkdir("elsewhere");
+    img.save(QString::fromStdString(home->file("elsewhere/far.bmp")), "BMP");
+    showRecord(3);
+    const std::string before = fileBytes();
+
+    fake.files = {home->file("Mine.bmp")};
+    click("cmd_gazo");
+    ASSERT_EQ(fake.shown.size(), 1u);
+    EXPECT_EQ(fake.shown[0].request.filter, "ＢＭＰ (*.bmp)|*.bmp|全て (*.*)|*.*||");
+    EXPECT_EQ(text("txt_yobi_2"), u("Mine.bmp"));
+    EXPECT_TRUE(get<ThumbnailWidget>("Pic2")->hasPicture());
+
+    fake.files = {home->file("elsewhere/far.bmp")};
+    click("cmd_gazo");
+    EXPECT_EQ(text("txt_yobi_2").toStdString(), home->file("elsewhere/far.bmp"));
+    // Choosing only names the file: nothing is written until add or update.
+    EXPECT_EQ(fileBytes(), before);
+
+    // "画像ｸﾘｱ" empties the thumbnail and keeps the name.
+    click("Cmd_pic2_del");
+    EXPECT_FALSE(get<ThumbnailWidget>("Pic2")->hasPicture());
+    EXPECT_EQ(text("txt_yobi_2").toStdString(), home->file("elsewhere/far.bmp"));
+
+    // A cancelled dialog changes nothing.
+    fake.files = {""};
+    click("cmd_gazo");
+    EXPECT_EQ(text("txt_yobi_2").toStdString(), home->file("elsewhere/far.bmp"));
+    expectIdle();
+}
+
+TEST_F(RecipeWindowTest, DoubleClickOnTheThumbnailOpensThePictureWindow)
+{
+    writeBytes(home->file("RADOVARU.csv"), sj(kHead + kGyudon));
+    QImage img(120, 80, QImage::Format_RGB32);
+    img.fill(Qt::yellow);
+    img.save(QString::fromStdString(home->file("gyu.bmp")), "BMP");
+    click("cmd_all");
+    showRecord(2);
+    QString caption;
+    QSize pictureSize;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        EXPECT_EQ(modal->objectName(), "QKRCP_PC");
+        caption = modal->windowTitle();
+        pictureSize = modal->findChild<QWidget*>("Picture1")->size();
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+        QApplication::sendEvent(modal->findChild<QWidget*>("Picture1"), &key);
+    });
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(get<ThumbnailWidget>("Pic2"), &dbl);
+    EXPECT_EQ(caption, u("画像"));
+    EXPECT_EQ(pictureSize, QSize(120, 80));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(RecipeWindowTest, ThumbnailKeepsTheAspectRatio)
