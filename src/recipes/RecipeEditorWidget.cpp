@@ -4,7 +4,7 @@
 #include "platform/Cp932.h"
 #include "platform/Dialogs.h"
 #include "recipes/BusyWindow.h"
-#include "recipes/InterimRecordOps.h"
+#include "recipes/RecipePictures.h"
 #include "recipes/RecipeFileOps.h"
 #include "recipes/RecipeRecord.h"
 #include "recipes/RecipeWindow.h"
@@ -240,10 +240,11 @@ void RecipeWindow::saveEditor(bool update)
     const std::string line = FormatRecordLine(record);
     const std::string key = RecordSortKey(record);
     // One rewrite for an update, so that a failure cannot lose the record;
-    // a failed rewrite has shown its message and left the file as it was.
+    // a failed rewrite leaves the file as it was.
     const RewriteResult result =
         update ? UpdateRecord(recipeFile().currentRecord, line, key) : InsertRecord(line, key);
     if (!result.ok()) {
+        dialogs().message(result.message, {}, MsgIcon::Exclamation);
         refreshRecipeList();
         return;
     }
@@ -287,8 +288,10 @@ void RecipeWindow::deleteSelected()
                 dialogs().message(removed.message, {}, MsgIcon::Exclamation);
         }
     }
-    DeleteRecord(record); // shows its own message when the rewrite fails
+    const RewriteResult result = DeleteRecord(record);
     recipeFile().currentRecord = -1;
+    if (!result.ok())
+        dialogs().message(result.message, {}, MsgIcon::Exclamation);
     refreshRecipeList();
 }
 

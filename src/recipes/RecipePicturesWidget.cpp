@@ -2,12 +2,10 @@
 // file, pasting from the clipboard, saving, and the full-size window.
 
 #include "platform/Clipboard.h"
-#include "platform/Cp932.h"
 #include "platform/Dialogs.h"
-#include "platform/Paths.h"
 #include "recipes/BusyWindow.h"
 #include "recipes/PictureWindow.h"
-#include "recipes/InterimRecordOps.h"
+#include "recipes/RecipePictures.h"
 #include "recipes/RecipeFileOps.h"
 #include "recipes/RecipeWindow.h"
 #include "recipes/ThumbnailWidget.h"
@@ -49,26 +47,18 @@ void RecipeWindow::showRecipePicture(const std::string& name)
 void RecipeWindow::choosePicture()
 {
     WindowBusy busy(this);
-    const std::string folder = recipeFolder();
-    std::string current = trimSpaces(txt_yobi_2->text().toStdString());
+    const PictureDialogStart start =
+        PictureDialogStartFor(trimSpaces(txt_yobi_2->text().toStdString()), recipePath());
     FileDialogRequest request;
     request.open = true;
-    request.initialFolder = folder;
-    request.initialName = current.find('\\') == std::string::npos && current.find('/') == std::string::npos
-                              ? current
-                              : LocalPath(current, folder);
-    request.filter = "ＢＭＰ (*.bmp)|*.bmp|全て (*.*)|*.*||";
+    request.initialFolder = start.folder;
+    request.initialName = start.name;
+    request.filter = kPictureFileFilter;
     request.filterIndex = 1;
     const std::string chosen = dialogs().fileDialog(request);
     if (chosen.empty() || !QFileInfo(QString::fromStdString(chosen)).isFile())
         return;
-    const std::string chosenFolder = FolderOf(chosen);
-    std::string name;
-    if (QString::fromStdString(chosenFolder).compare(QString::fromStdString(folder), Qt::CaseInsensitive) == 0)
-        name = QFileInfo(QString::fromStdString(chosen)).fileName().toStdString();
-    else
-        name = chosen;
-    txt_yobi_2->setText(QString::fromStdString(name));
+    txt_yobi_2->setText(QString::fromStdString(PictureNameForChosenFile(chosen, recipePath())));
     loadPictureFile(chosen);
 }
 
@@ -79,25 +69,19 @@ void RecipeWindow::pastePicture()
         WindowBusy busy(this);
         image = clipboard().image();
         if (image.isNull()) {
-            dialogs().message("クリップボードに画像を保管してください", {}, MsgIcon::Exclamation);
+            dialogs().message(kNoClipboardPictureMessage, {}, MsgIcon::Exclamation);
             return;
         }
         if (recipeFile().currentRecord == -1) {
-            dialogs().message("画像保管したいレシピ内容を一旦表示してから、\r\n画像貼り付けしてください", {},
-                              MsgIcon::Exclamation);
+            dialogs().message(kShowRecipeFirstMessage, {}, MsgIcon::Exclamation);
             return;
         }
-        std::string name = trimSpaces(txt_yobi_2->text().toStdString());
-        if (!name.empty()) {
-            if (!QString::fromStdString(name).toUpper().endsWith(QStringLiteral(".BMP")))
-                name += ".BMP";
-            if (charCount(name) > 12) {
-                dialogs().message("画像名「" + name + "」は8文字以下でお願いします。\r\n\r\n（.BMPを除く、半角文字8文字以下）",
-                                  {}, MsgIcon::Exclamation);
-                return;
-            }
-            txt_yobi_2->setText(QString::fromStdString(name));
+        const PastedNameCheck name = CheckPastedPictureName(txt_yobi_2->text().toStdString());
+        if (!name.ok) {
+            dialogs().message(name.message, {}, MsgIcon::Exclamation);
+            return;
         }
+        txt_yobi_2->setText(QString::fromStdString(name.name));
     }
     heldPicture_ = image;
     pic1->setPixmap(QPixmap::fromImage(image));
@@ -107,21 +91,13 @@ void RecipeWindow::pastePicture()
 
 void RecipeWindow::savePicture()
 {
-    std::string name = trimSpaces(txt_yobi_2->text().toStdString());
-    std::string path;
-    if (name.empty()) {
-        name = NextPictureName(recipeFolder());
-        txt_yobi_2->setText(QString::fromStdString(name));
-        path = recipeFolder() + name;
-    } else {
-        path = PicturePathForWrite(name, recipePath());
-    }
-    const PictureWriteResult written = WriteRecipeBitmap(heldPicture_, path, recipePath());
-    if (!written.ok()) {
-        dialogs().message(written.message);
+    const SavedPicture saved = SaveRecipePicture(heldPicture_, txt_yobi_2->text().toStdString(), recipePath());
+    txt_yobi_2->setText(QString::fromStdString(saved.name));
+    if (!saved.ok()) {
+        dialogs().message(saved.message);
         return;
     }
-    loadPictureFile(path);
+    loadPictureFile(saved.path);
     clipboard().setImage(QImage());
 }
 

@@ -1,5 +1,7 @@
 #include "recipes/ThumbnailWidget.h"
 
+#include "recipes/RecipePictures.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -24,18 +26,7 @@ void ThumbnailWidget::setPicture(const QImage& image)
     update();
 }
 
-QSize ThumbnailWidget::fittedSize(QSize picture, QSize area)
-{
-    if (picture.isEmpty() || area.isEmpty())
-        return {};
-    double w = area.width();
-    double h = w * picture.height() / picture.width();
-    if (h >= area.height()) {
-        h = area.height();
-        w = h * picture.width() / picture.height();
-    }
-    return QSize(qMax(1, qRound(w)), qMax(1, qRound(h)));
-}
+QSize ThumbnailWidget::fittedSize(QSize picture, QSize area) { return ThumbnailSize(picture, area); }
 
 QRect ThumbnailWidget::pictureRect() const
 {

@@ -5,6 +5,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Cp932.h"
 #include "platform/Dialogs.h"
+#include "recipes/RecipeFileOps.h"
 #include "recipes/RecipeWindow.h"
 #include "recipes/ThumbnailWidget.h"
 #include "search/SearchCriteria.h"
@@ -442,6 +443,31 @@ TEST_F(RecipeWindowTest, UpdateMovesTheRecipeToItsSortedPlaceAndSelectsIt)
     expectIdle();
 }
 
+// Puts a folder where the recipe file was, so that the rewrite cannot
+// replace it.
+void blockReplacement(const std::string& target)
+{
+    QFile::remove(QString::fromStdString(target));
+    QDir().mkpath(QString::fromStdString(target + "/blocker"));
+}
+
+TEST_F(RecipeWindowTest, FailedRewriteIsReportedNotTakenForSuccess)
+{
+    showRecord(3);
+    get<QLineEdit>("Txt_key1")->setText(u("豚汁改"));
+    setRecipeRewriteHook(blockReplacement);
+    fake.answers = {MsgAnswer::Ok};
+    click("Cmd_Update_2");
+    setRecipeRewriteHook(nullptr);
+    ASSERT_EQ(fake.messages().size(), 2u);
+    EXPECT_EQ(fake.messages()[1].rfind("レシピファイル「", 0), 0u) << fake.messages()[1];
+    EXPECT_NE(fake.messages()[1].find("ファイルは変更前のままです。"), std::string::npos);
+    EXPECT_EQ(fake.busyAtMessage, (std::vector<bool>{true, true}));
+    // The editor keeps what the user typed.
+    EXPECT_EQ(text("Txt_key1"), u("豚汁改"));
+    expectIdle();
+}
+
 TEST_F(RecipeWindowTest, AddKeepsExtraFieldsOfTheShownRecipeButNotAfterClear)
 {
     showRecord(5);
@@ -629,7 +655,7 @@ TEST_F(RecipeWindowTest, ThumbnailKeepsTheAspectRatio)
     EXPECT_EQ(QColor(shot.pixel(r.center().x(), r.bottom() + 20)), QColor(Qt::white));
 }
 
-TEST_F(RecipeWindowTest, DISABLED_DamagedBitmapShowsAnEmptyThumbnail)
+TEST_F(RecipeWindowTest, DamagedBitmapShowsAnEmptyThumbnail)
 {
     writeBytes(home->file("RADOVARU.csv"), sj(kHead + kGyudon));
     QImage img(64, 64, QImage::Format_RGB32);
