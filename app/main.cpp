@@ -3,6 +3,7 @@
 #include "layout/Fonts.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtPrinterServices.h"
+#include "printing/QtPrintCommand.h"
 #include "shell/CommandLine.h"
 #include "shell/MainWindow.h"
 #include "shell/ProgramFolder.h"
@@ -54,6 +55,9 @@ int main(int argc, char** argv)
     if (int code = answerWithoutWindow(argc, argv); code >= 0)
         return code;
 
+    // A PDF made from the command line needs no display.
+    if (wantsHeadlessPrint(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromStdString(shell().programName));
 
@@ -77,6 +81,8 @@ int main(int argc, char** argv)
         return 1;
     }
     setProgramFolder(folder);
+    if (cl.has("print-pdf"))
+        return runPrintPdfCommand(cl);
 
     MainWindow frame;
     if (!frame.load(cl.clip()))

@@ -369,7 +369,7 @@ int RecipePageComposer::PrintRecipePage(int layout, int pageNo, int x1, int x2)
             drawRuledBand(r, x1, x2);
         } else {
             drawPictureBlock(r, source_, layout, x1, x2, top, h);
-            if (!drewHead) {
+            if (layout != LayoutPicture1 && !drewHead) {
                 // Drawing the same head again would only repeat the same text.
                 DrawPageHead(headText(source_), x1, x2);
                 drewHead = true;

@@ -11,6 +11,12 @@ const std::vector<CommandLineOption>& commandLineOptions()
 {
     static const std::vector<CommandLineOption> options = {
         {"home", "DIR", "use DIR as the program folder (settings, recipe files, bak/, dat/)"},
+        {"print-pdf", "FILE", "print the recipe file into one PDF FILE without windows, then end"},
+        {"file", "CSV", "with --print-pdf: the recipe file (default: the current one)"},
+        {"layout", "N", "with --print-pdf: layout 1-5 (画像付, 2件, 3件, 4件, 横罫; default 1)"},
+        {"mode", "N", "with --print-pdf: sheet mode 1-6 (表, 表裏交互, 裏表交互, A4 両面, ２つ折り, 超整理手帳)"},
+        {"paper", "N", "with --print-pdf: paper size 0-16 (default: the stored one)"},
+        {"sheet", "NAME", "with --print-pdf: the PDF sheet, A4 A4L A3 A3L B5 B5L LETTER LETTERL (L: landscape)"},
         {"version", "", "print the program name and version, then end"},
         {"help", "", "list the options, then end"},
     };
