@@ -73,8 +73,6 @@ const std::vector<const char*> kDefaultAuthor = {"自分", "夫", "妻"};
 // spaces removed. Leading spaces stay: one marks an ingredient item.
 std::string_view normalisedLine(std::string_view line)
 {
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
     std::size_t comma = line.find(',');
     if (comma != std::string_view::npos)
         line = line.substr(0, comma);
@@ -97,9 +95,11 @@ std::vector<std::string> LoadCategoryListFromText(const std::string& text,
     bool inGroup = false;
     std::string_view rest(text);
     while (!rest.empty()) {
-        std::size_t lf = rest.find('\n');
-        std::string_view raw = rest.substr(0, lf);
-        rest = lf == std::string_view::npos ? std::string_view() : rest.substr(lf + 1);
+        // Lines end with CR LF, LF or CR; the empty piece inside a CR LF is
+        // an empty line, and empty lines are skipped anyway.
+        std::size_t end = rest.find_first_of("\r\n");
+        std::string_view raw = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
         std::string_view line = normalisedLine(raw);
         if (!line.empty() && line.front() == '[') {
             if (found)

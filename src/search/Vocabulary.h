@@ -25,7 +25,7 @@ std::vector<std::string> LoadCategoryList(const std::string& section, const std:
 // The same over a given file (local path).
 std::vector<std::string> LoadCategoryListFrom(const std::string& path, const std::string& section,
                                               const std::string& group);
-// The same over decoded text (UTF-8, any of CR LF / LF line ends).
+// The same over decoded text (UTF-8; lines end with CR LF, LF or CR).
 std::vector<std::string> LoadCategoryListFromText(const std::string& text,
                                                   const std::string& section,
                                                   const std::string& group);

@@ -30,6 +30,8 @@ TEST(Vocabulary, ReadsSectionsGroupsAndItemsOfAnEditedFile)
     };
     for (const Row& r : rows)
         EXPECT_EQ(LoadCategoryListFrom(path, r.section, r.group), r.expected) << r.name;
+    EXPECT_EQ(LoadCategoryListFromText("[国籍]\r和風\r洋風\n中華", "[国籍]", ""),
+              (Words{"和風", "洋風", "中華"}));
 }
 
 TEST(Vocabulary, MissingFileIsEmpty)
