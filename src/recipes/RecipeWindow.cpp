@@ -57,7 +57,11 @@ public:
             style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
         const int tab = text.indexOf('\t');
         const QString group = tab < 0 ? QString() : text.left(tab);
-        const QString name = tab < 0 ? text : text.mid(tab + 1);
+        // The blank after the tab is part of the row text; the column gap
+        // replaces it on screen.
+        QString name = tab < 0 ? text : text.mid(tab + 1);
+        if (tab >= 0 && name.startsWith(QLatin1Char(' ')))
+            name.remove(0, 1);
         const QFontMetrics fm(opt.font);
         const int column = fm.horizontalAdvance(u("魚貝類加工品")) + 6;
         QRect r = opt.rect.adjusted(3, 0, -2, 0);
@@ -369,6 +373,7 @@ void RecipeWindow::buildControls()
     connect(Cmb_bunrui21, &QComboBox::activated, this, [this] { categoryChanged(); });
     connect(Cmb_bunrui22, &QComboBox::activated, this, [this] { subCategoryChanged(); });
     connect(cmd_all, &QPushButton::clicked, this, [this] {
+        WindowBusy busy(this);
         Cmb_bunrui21->setCurrentText(u("全て"));
         categoryChanged();
     });
@@ -399,6 +404,7 @@ void RecipeWindow::buildControls()
     connect(cmd_gazo, &QPushButton::clicked, this, [this] { choosePicture(); });
     connect(Cmd_clip, &QPushButton::clicked, this, [this] { pastePicture(); });
     connect(Cmd_pic2_del, &QPushButton::clicked, this, [this] {
+        WindowBusy busy(this);
         Pic2->clearPicture();
         pictureChanged_ = false;
     });
