@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -192,12 +193,16 @@ TEST_F(RecipeWindowTest, CategoryFiltersListWhatTheirRulesSay)
         {"genre by purpose", "ジャンル", "主菜", {2, 4, 5}},
         {"group with no recipes", "卵", nullptr, {}},
     };
+    // The recipe shown in the editor stays selected wherever it is listed.
+    showRecord(4);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         choose("Cmb_bunrui21", u(c.category));
         if (c.sub)
             choose("Cmb_bunrui22", u(c.sub));
         EXPECT_EQ(listed(), c.expected);
+        const bool listsShown = std::find(c.expected.begin(), c.expected.end(), 4) != c.expected.end();
+        EXPECT_EQ(selectedRecord(), listsShown ? 4 : -1);
         expectIdle();
     }
 }
@@ -539,6 +544,18 @@ TEST_F(RecipeWindowTest, EnterShowsAndShiftArrowsWalkTheGroups)
     QApplication::sendEvent(list, &left);
     EXPECT_EQ(selectedRecord(), 5);
     EXPECT_EQ(window->currentRecord(), 6);
+    // Shift with a vertical arrow shows the row it lands on; Ctrl+Shift does not.
+    QKeyEvent upPress(QEvent::KeyPress, Qt::Key_Up, Qt::ShiftModifier);
+    QApplication::sendEvent(list, &upPress);
+    QKeyEvent upRelease(QEvent::KeyRelease, Qt::Key_Up, Qt::ShiftModifier);
+    QApplication::sendEvent(list, &upRelease);
+    EXPECT_EQ(selectedRecord(), 4);
+    EXPECT_EQ(window->currentRecord(), 4);
+    QKeyEvent downPress(QEvent::KeyPress, Qt::Key_Down, Qt::ShiftModifier | Qt::ControlModifier);
+    QApplication::sendEvent(list, &downPress);
+    QKeyEvent downRelease(QEvent::KeyRelease, Qt::Key_Down, Qt::ShiftModifier | Qt::ControlModifier);
+    QApplication::sendEvent(list, &downRelease);
+    EXPECT_EQ(window->currentRecord(), 4);
 }
 
 TEST_F(RecipeWindowTest, PastedPictureGetsTheNextNumberAndIsSaved)
