@@ -180,6 +180,7 @@ bool RecipeWindow::listKeyReleased(int key, Qt::KeyboardModifiers mods)
 {
     if ((key == Qt::Key_Up || key == Qt::Key_Down) && shiftAlone(mods) && List1->currentRow() >= 0) {
         runEditorCommand(0);
+        List1->setFocus(); // disabling the window while it ran took the focus away
         return true;
     }
     return false;
@@ -198,8 +199,10 @@ void RecipeWindow::moveToOtherGroup(bool upwards, bool showIt)
     if (target < 0)
         return;
     List1->setCurrentRow(target);
-    if (showIt)
+    if (showIt) {
         runEditorCommand(0);
+        List1->setFocus();
+    }
 }
 
 void RecipeWindow::findInRecipes()
