@@ -474,3 +474,27 @@ TEST(RecordRewrites, FullDiskLeavesTheFileAndSaysSo)
     EXPECT_EQ(readBytes(path), rewriteFixture());
     EXPECT_NE(res.message.find("ファイルは変更前のままです"), std::string::npos);
 }
+
+TEST(ImportRecipeFile, FullDiskLeavesTheFileWithOneMessage)
+{
+    FaultFs fs(FaultFs::Kind::Full, [](const std::string& folder) {
+        writeBytes(folder + "RADOVARU.csv", rewriteFixture());
+    });
+    if (!fs.ok() || !fs.skipReason().empty())
+        GTEST_SKIP() << fs.skipReason();
+    TempHome home;
+    std::string big = cp932(kColumnHeaderLine) + "\r\n";
+    for (int i = 0; i < 3000; ++i)
+        big += cp932(rec("麺", "うどん", "うどんその" + std::to_string(10000 + i), "他人")) + "\r\n";
+    writeBytes(home.file("other.csv"), big);
+    FakeDialogs dialogs;
+    setDialogs(&dialogs);
+    recipeFile().storedPath = fs.folder() + "RADOVARU.csv";
+    FileOpResult res = ImportRecipeFileFrom(home.file("other.csv"), [] { return 0; });
+    setDialogs(nullptr);
+    recipeFile() = {};
+    EXPECT_EQ(res.status, FileOpStatus::Failed);
+    EXPECT_EQ(readBytes(fs.folder() + "RADOVARU.csv"), rewriteFixture());
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_NE(dialogs.lastMessage().find("ファイルは変更前のままです"), std::string::npos);
+}
