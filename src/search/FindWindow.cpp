@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace radovaru {
 
 int& dialogPlacement()
@@ -19,8 +21,52 @@ int& dialogPlacement()
 }
 
 namespace {
+
 constexpr int kTwipsPerPixel = 15;
+
+class OnShow : public QObject {
+public:
+    explicit OnShow(std::function<void()> f) : f_(std::move(f)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && f_)
+            f_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> f_;
+};
+
+// Top centred on the main window; left edge by the placement setting; then
+// kept on the screen.
+void placeBeside(QWidget* dialog, QWidget* top)
+{
+    const QRect frame = top->frameGeometry();
+    const QRect own = dialog->frameGeometry();
+    const QSize size = own.size();
+    int y = frame.top() + (frame.height() - size.height()) / 2;
+    int x = frame.left() + 200 / kTwipsPerPixel;
+    if (dialogPlacement() == 1)
+        x = frame.left() + (frame.width() - size.width()) / 2;
+    else if (dialogPlacement() == 2)
+        x = frame.left() + frame.width() - 200 / kTwipsPerPixel - size.width();
+    QScreen* screen = top->screen() ? top->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect avail = screen->availableGeometry();
+        if (y + size.height() > avail.top() + avail.height())
+            y = avail.top() + avail.height() - size.height();
+        if (y < avail.top())
+            y = avail.top();
+        x = qBound(avail.left(), x, qMax(avail.left(), avail.left() + avail.width() - size.width()));
+    }
+    // move() places the frame's top-left corner of a window.
+    dialog->move(x, y);
 }
+
+} // namespace
 
 int runFindDialog(QWidget* mainWindow)
 {
@@ -53,28 +99,12 @@ int runFindDialog(QWidget* mainWindow)
     QObject::connect(text, &QLineEdit::returnPressed, &dialog, [&] { result = 0; dialog.accept(); });
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
 
-    dialog.adjustSize();
-    if (mainWindow) {
-        QWidget* top = mainWindow->window();
-        QRect frame = top->frameGeometry();
-        QSize size = dialog.frameGeometry().size();
-        int y = frame.top() + (frame.height() - size.height()) / 2;
-        int x = frame.left() + 200 / kTwipsPerPixel;
-        if (dialogPlacement() == 1)
-            x = frame.left() + (frame.width() - size.width()) / 2;
-        else if (dialogPlacement() == 2)
-            x = frame.right() - 200 / kTwipsPerPixel - size.width();
-        QScreen* screen = top->screen() ? top->screen() : QGuiApplication::primaryScreen();
-        if (screen) {
-            QRect avail = screen->availableGeometry();
-            if (y + size.height() > avail.bottom())
-                y = avail.bottom() - size.height();
-            if (y < avail.top())
-                y = avail.top();
-            x = qBound(avail.left(), x, qMax(avail.left(), avail.right() - size.width()));
-        }
-        dialog.move(x, y);
-    }
+    // Placed once it is shown, when its real size and frame are known.
+    OnShow placer([&] {
+        if (mainWindow)
+            placeBeside(&dialog, mainWindow->window());
+    });
+    dialog.installEventFilter(&placer);
     text->setFocus();
     dialog.exec();
     findKeyword() = text->text().toStdString();
