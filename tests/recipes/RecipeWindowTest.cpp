@@ -688,3 +688,28 @@ TEST_F(RecipeWindowTest, DamagedBitmapShowsAnEmptyThumbnail)
 
 } // namespace
 } // namespace radovaru
+
+namespace radovaru {
+namespace {
+
+TEST(RecipeWindowStart, EmptyHomeListsTheTwoSampleRecipes)
+{
+    test::TempHome home;
+    ASSERT_TRUE(WriteDefaultVocabulary());
+    FakeDialogs fake;
+    setDialogs(&fake);
+    {
+        RecipeWindow window;
+        auto* list = window.findChild<QListWidget*>("List1");
+        ASSERT_EQ(list->count(), 2);
+        EXPECT_EQ(list->item(0)->text(), u("ごはん\t ごはんコロッケ"));
+        EXPECT_EQ(list->item(1)->text(), u("麺\t ラーメン焼きそば"));
+        EXPECT_EQ(list->item(0)->data(Qt::UserRole).toInt(), 2);
+        EXPECT_EQ(window.windowTitle(), u("RECIPE - RADOVARU.csv"));
+        EXPECT_TRUE(fake.messages().empty());
+    }
+    setDialogs(nullptr);
+}
+
+} // namespace
+} // namespace radovaru
