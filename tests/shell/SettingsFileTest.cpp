@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace radovaru;
@@ -143,16 +144,29 @@ TEST(SettingsFileWrite, EdgeFiles)
 
 TEST(SettingsFileWrite, UnreadableFileIsNotReplaced)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
+    // The file can be replaced (its folder is writable) but not read: a write
+    // must not turn it into a file holding only the new key. Root reads every
+    // file, so the write runs in a child that has dropped to another user.
     TempHome home;
     std::string path = home.file("RADOVARU.ini");
-    writeBytes(path, "[RADOVARU]\r\nFILE=a.csv\r\nMANY=keys\r\n");
+    const std::string before = "[RADOVARU]\r\nFILE=a.csv\r\nMANY=keys\r\n";
+    writeBytes(path, before);
+    chmod(home.path().c_str(), 0777);
     chmod(path.c_str(), 0200);
-    SettingsWriteResult r = SettingsFile(path).write("RADOVARU", "ID", "x");
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(3);
+        SettingsWriteResult r = SettingsFile(path).write("RADOVARU", "ID", "x");
+        _exit(r.status == SettingsWriteStatus::IoError ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
     chmod(path.c_str(), 0600);
-    EXPECT_EQ(r.status, SettingsWriteStatus::IoError);
-    EXPECT_EQ(readBytes(path), "[RADOVARU]\r\nFILE=a.csv\r\nMANY=keys\r\n");
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 3) << "cannot drop to another user";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(readBytes(path), before);
 }
 
 namespace {
