@@ -9,6 +9,9 @@
 // and Txt_biko_2, QLineEdit for Txt_key1, txt_yobi_2 and the other Txt_biko,
 // QCheckBox for Chk_noprint, Chk_Active and chk_etc_0..4, QPushButton for the
 // buttons, QListWidget for List1 (item data Qt::UserRole = record number).
+// The favourite and skill selectors are cmb_ninki ("0".."5") and
+// cmb_syujyuku ("", "1".."5"); the window's "recipeFilePath" property holds
+// the local path of the file the list was filled from.
 
 #include <QImage>
 #include <QWidget>
