@@ -2,6 +2,8 @@
 // The random number generator, behind an interface so that tests fix the
 // numbers drawn.
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace radovaru {
@@ -26,6 +28,12 @@ class FakeRandom : public Random {
 public:
     std::vector<double> values;
     int seeds = 0;
+    // Plans new numbers, starting from the first.
+    void plan(std::vector<double> v)
+    {
+        values = std::move(v);
+        next_ = 0;
+    }
     void seedFromClock() override { ++seeds; }
     double uniform() override;
 

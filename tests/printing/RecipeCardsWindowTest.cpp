@@ -102,12 +102,14 @@ TEST(RecipeCardsWindow, PagesThroughTheList)
 TEST(RecipeCardsWindow, RandomChoiceWithoutSelection)
 {
     Cards c(recipes(40), -1);
-    c.rng.values = {0.5, 0.5, 0.999, 0.0, 0.26, 0.74, 0.1, // first choice
-                    0.3, 0.35, 0.6, 0.65, 0.9, 0.95};      // "他のおかずを表示する？"
+    // One choice takes exactly these seven numbers (a repeat is drawn again),
+    // so however often showing the window redraws, the choice is the same.
+    c.rng.plan({0.5, 0.5, 0.999, 0.0, 0.26, 0.74, 0.1});
     c.show();
     EXPECT_EQ(c.window->shownPositions(), (std::vector<int>{0, 4, 10, 20, 29, 39}));
     EXPECT_TRUE(c.window->cmd_page_0->isHidden());
     EXPECT_TRUE(c.window->cmd_page_1->isHidden());
+    c.rng.plan({0.3, 0.35, 0.6, 0.65, 0.9, 0.95}); // "他のおかずを表示する？"
     c.window->cmd_auto->click();
     EXPECT_EQ(c.window->shownPositions(), (std::vector<int>{12, 14, 24, 26, 36, 38}));
     EXPECT_TRUE(c.list->List1->selectedItems().isEmpty());
