@@ -14,7 +14,7 @@ namespace radovaru {
 namespace {
 
 // Where the Help text sends the user for more explanation.
-constexpr const char* kAuthorHomePage = "https://radovaru.example.jp/";
+constexpr const char* kAuthorHomePage = "https://radovaru.example.org/";
 
 struct DefaultGroup {
     const char* name;
