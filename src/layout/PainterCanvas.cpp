@@ -4,8 +4,10 @@
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QPaintEngine>
 
 #include <algorithm>
+#include <cmath>
 
 namespace radovaru {
 
@@ -43,6 +45,8 @@ bool PainterCanvas::beginPainter(QPainter& p) { return device_ && p.begin(device
 
 QPainter* PainterCanvas::painter()
 {
+    flushPoints();
+    flushText();
     if (!painter_.isActive()) {
         if (!beginPainter(painter_))
             return nullptr;
@@ -58,6 +62,8 @@ QPainter* PainterCanvas::painter()
 
 void PainterCanvas::finish()
 {
+    flushPoints();
+    flushText();
     if (painter_.isActive())
         painter_.end();
 }
@@ -109,13 +115,63 @@ void PainterCanvas::drawLine(QPointF a, QPointF b, int widthPx, int rgb)
     p->drawLine(a, b);
 }
 
+// The dots of a dotted rule are collected and drawn with one pen in one
+// call: a point at a time, a PDF page spent most of its time and size on
+// setting the same pen again for every dot.
 void PainterCanvas::drawPoint(QPointF at, int widthPx, int rgb)
 {
+    flushText();
+    if (!points_.empty() && (pointWidth_ != widthPx || pointRgb_ != rgb))
+        flushPoints();
+    pointWidth_ = widthPx;
+    pointRgb_ = rgb;
+    points_.push_back(at);
+}
+
+void PainterCanvas::flushPoints()
+{
+    if (points_.empty())
+        return;
+    std::vector<QPointF> pts;
+    pts.swap(points_);
     QPainter* p = painter();
     if (!p)
         return;
-    p->setPen(QPen(colour(rgb), penWidthMm(widthPx), Qt::SolidLine, Qt::SquareCap));
-    p->drawPoint(at);
+    const double w = penWidthMm(pointWidth_);
+    const QColor c = colour(pointRgb_);
+    std::vector<QPointF> single;
+    // On a vector device (PDF, printer) a run of evenly spaced dots on one
+    // horizontal or vertical line (a dotted rule) is one dashed line: dashes
+    // one pen width long, with the gap the spacing leaves, give the same
+    // squares as a point at each place. The raster engine rounds thin dash
+    // patterns, so images keep the points.
+    const bool vector = p->paintEngine() && p->paintEngine()->type() != QPaintEngine::Raster;
+    std::size_t i = 0;
+    while (i < pts.size()) {
+        std::size_t j = i + 1;
+        const bool horizontal = j < pts.size() && pts[j].y() == pts[i].y();
+        const bool vertical = j < pts.size() && pts[j].x() == pts[i].x();
+        const QPointF step = j < pts.size() ? pts[j] - pts[i] : QPointF();
+        const double len = std::abs(step.x()) + std::abs(step.y());
+        if (vector && (horizontal != vertical) && len > 1.5 * w) {
+            while (j + 1 < pts.size() && std::abs((pts[j + 1] - pts[j]).x() - step.x()) < 1e-6 &&
+                   std::abs((pts[j + 1] - pts[j]).y() - step.y()) < 1e-6)
+                ++j;
+            const QPointF dir = step / len;
+            QPen pen(c, w, Qt::CustomDashLine, Qt::FlatCap);
+            pen.setDashPattern({1.0, len / w - 1.0});
+            p->setPen(pen);
+            p->drawLine(pts[i] - dir * (w / 2), pts[j] + dir * (w / 2));
+            i = j + 1;
+        } else {
+            single.push_back(pts[i]);
+            ++i;
+        }
+    }
+    if (!single.empty()) {
+        p->setPen(QPen(c, w, Qt::SolidLine, Qt::SquareCap));
+        p->drawPoints(single.data(), static_cast<int>(single.size()));
+    }
 }
 
 void PainterCanvas::drawCircle(QPointF centre, double radius, int widthPx, int rgb)
@@ -146,15 +202,51 @@ void PainterCanvas::fillBox(const QRectF& r, int rgb)
     p->fillRect(r, colour(rgb));
 }
 
+// Text comes a character at a time from the wrapping rules; characters that
+// continue a run (same font, colour and line, starting where the last one
+// ended) are drawn as one string when the run ends. A PDF page otherwise
+// carried a text object and a full graphics state for every character.
 double PainterCanvas::drawText(QPointF topLeft, const std::string& text, const CanvasFont& f, int rgb,
                                double angle)
 {
+    const QFontMetricsF& fm = cachedMetrics(f);
+    const QString s = QString::fromStdString(text);
+    const double advance = fm.horizontalAdvance(s) / sx_;
+    if (angle != 0) {
+        flushText();
+        drawTextNow(topLeft, s, f, rgb, angle);
+        return advance;
+    }
+    flushPoints();
+    const bool continues = !runText_.isEmpty() && runFont_ == f && runRgb_ == rgb && runOrigin_.y() == topLeft.y() &&
+                           std::abs(runEndX_ - topLeft.x()) < 1e-9;
+    if (!continues) {
+        flushText();
+        runOrigin_ = topLeft;
+        runFont_ = f;
+        runRgb_ = rgb;
+    }
+    runText_ += s;
+    runEndX_ = topLeft.x() + advance;
+    return advance;
+}
+
+void PainterCanvas::flushText()
+{
+    if (runText_.isEmpty())
+        return;
+    const QString s = runText_;
+    runText_.clear();
+    drawTextNow(runOrigin_, s, runFont_, runRgb_, 0);
+}
+
+void PainterCanvas::drawTextNow(QPointF topLeft, const QString& s, const CanvasFont& f, int rgb, double angle)
+{
     QPainter* p = painter();
     if (!p)
-        return textWidth(text, f);
+        return;
     const QFontMetricsF& fm = cachedMetrics(f);
     const QFont& font = cachedFont_;
-    const QString s = QString::fromStdString(text);
     QTransform t;
     t.translate(origin_.x() + topLeft.x() * sx_, origin_.y() + topLeft.y() * sy_);
     if (angle != 0)
@@ -163,7 +255,6 @@ double PainterCanvas::drawText(QPointF topLeft, const std::string& text, const C
     p->setFont(font);
     p->setPen(colour(rgb));
     p->drawText(QPointF(0, fm.ascent()), s);
-    return fm.horizontalAdvance(s) / sx_;
 }
 
 double PainterCanvas::textWidth(const std::string& text, const CanvasFont& f)

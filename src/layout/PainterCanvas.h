@@ -13,6 +13,7 @@
 #include <QPainter>
 
 #include <memory>
+#include <vector>
 
 class QPaintDevice;
 
@@ -66,6 +67,10 @@ protected:
     // Returns nullptr when the device cannot be painted on.
     QPainter* painter();
     bool painterActive() const { return painter_.isActive(); }
+    // Draws the dots and the text run collected by drawPoint and drawText
+    // (before a new sheet, say).
+    void flushPoints();
+    void flushText();
     virtual bool beginPainter(QPainter& p);
     void setOrigin(QPointF originPx, QSizeF sizeMm);
     void setScale(double pxPerMmX, double pxPerMmY);
@@ -84,6 +89,15 @@ private:
     QSizeF sizeMm_;
     double sx_, sy_;
     QPainter painter_;
+    void drawTextNow(QPointF topLeft, const QString& s, const CanvasFont& f, int rgb, double angle);
+    std::vector<QPointF> points_;
+    QString runText_;
+    QPointF runOrigin_;
+    CanvasFont runFont_;
+    int runRgb_ = 0;
+    double runEndX_ = 0;
+    int pointWidth_ = 1;
+    int pointRgb_ = 0;
 };
 
 // RGB value of the page rules (red in the low byte) as a QColor.

@@ -83,8 +83,12 @@ void QtPrinterCanvas::beginPage(bool newSheet)
         painter(); // opens the job and its first page
         return;
     }
-    if (newSheet)
+    if (newSheet) {
+        // What is still collected belongs to the sheet that ends here.
+        flushPoints();
+        flushText();
         printer_.newPage();
+    }
 }
 
 void QtPrinterCanvas::endJob() { finish(); }
