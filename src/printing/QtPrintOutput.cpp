@@ -46,7 +46,7 @@ PrintRunReport printToDestination(const PrintDestination& dest, const PrintRunRe
     }
 
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName("RADOVARU");
+    printer.setDocName(QString::fromStdString(dest.documentName));
     printer.setCreator("RADOVARU");
     QString tempPath;
     if (dest.pdf) {

@@ -18,6 +18,8 @@ struct PrintDestination {
     // The sheet; none: for a PDF the one the run needs (sheetForRun), for a
     // printer the page set-up remembered for it, else its default media.
     std::optional<SheetChoice> sheet;
+    // The job title the print queue shows (and cups-pdf names its file by).
+    std::string documentName = "RADOVARU";
 };
 
 // Runs the request on the destination. A PDF is written to a temporary file

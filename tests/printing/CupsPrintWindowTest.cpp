@@ -192,6 +192,10 @@ TEST(CupsPrintWindowTest, JobsArriveAsPdfPagesWithTheDishNames)
     request.layout = 1;
     request.mode = 1;
     PrintDestination dest; // the user's default printer, as the run uses it
+    // Other runs of this test may print into the same PDF folder at the same
+    // time, with the same job numbers on their own servers.
+    const QString title = QString("radovaru%1x%2").arg(getpid()).arg(QDateTime::currentMSecsSinceEpoch());
+    dest.documentName = title.toStdString();
     PrintRunHooks hooks;
     int prompts = 0;
     hooks.confirm = [&](int) { ++prompts; return true; };
@@ -228,13 +232,15 @@ TEST(CupsPrintWindowTest, JobsArriveAsPdfPagesWithTheDishNames)
         SCOPED_TRACE("job " + std::to_string(ids[k]));
         QString file;
         for (int wait = 0; wait < 100 && file.isEmpty(); ++wait) {
-            for (const QFileInfo& fi : pdfDir.entryInfoList({"*-job_" + QString::number(ids[k]) + ".pdf"}, QDir::Files))
+            for (const QFileInfo& fi : pdfDir.entryInfoList({"*" + title + "*-job_" + QString::number(ids[k]) + ".pdf"}, QDir::Files))
                 if (fi.lastModified() >= started)
                     file = fi.absoluteFilePath();
             if (file.isEmpty())
                 QThread::msleep(100);
         }
-        ASSERT_FALSE(file.isEmpty()) << "no PDF in " << pdfFolder();
+        ASSERT_FALSE(file.isEmpty()) << "no PDF in " << pdfFolder() << ": "
+                                     << pdfDir.entryList(QDir::Files).join(" ").toStdString() << "\n"
+                                     << cups.log().toStdString();
         const QString info = run(tool("pdfinfo"), {file});
         EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\b"))) << info.toStdString();
         EXPECT_FALSE(run(tool("pdftotext"), {file, "-"}).trimmed().isEmpty()) << "the page holds text";
