@@ -10,7 +10,12 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 using namespace radovaru;
 
@@ -64,7 +69,44 @@ void runFilter(benchmark::State& state, ListFilter filter)
     state.SetItemsProcessed(state.iterations() * 10000);
 }
 
+// Current resident size (the peak of the process is set by building the file).
+long residentKb()
+{
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
 } // namespace
+
+// A refill keeps only the list's rows: the resident size grows by about the
+// rows' own text, not by the file's size.
+static void BM_ListAllMemory(benchmark::State& state)
+{
+    const std::string& path = benchFile();
+    const long before = residentKb();
+    std::size_t rowBytes = 0;
+    long growth = 0;
+    for (auto _ : state) {
+        std::vector<std::string> rows;
+        RecipeFileReader in(path);
+        RecipeRecord r;
+        while (in.nextRecord(r))
+            rows.push_back(listRowText(r));
+        rowBytes = 0;
+        for (const std::string& row : rows)
+            rowBytes += row.capacity() + sizeof(std::string);
+        growth = std::max(growth, residentKb() - before);
+    }
+    state.counters["file_kb"] = static_cast<double>(QFile(QString::fromStdString(path)).size() / 1024);
+    state.counters["rows_kb"] = static_cast<double>(rowBytes / 1024);
+    state.counters["rss_growth_kb"] = static_cast<double>(growth);
+}
+BENCHMARK(BM_ListAllMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 static void BM_ListAll(benchmark::State& state) { runFilter(state, {"全て", "", {}}); }
 BENCHMARK(BM_ListAll)->Unit(benchmark::kMillisecond);
