@@ -191,6 +191,7 @@ void drawPictureBlock(const RecipeRecord& r, const PageSource& src, int layout, 
         detail("特殊:" + field(r, kFieldSpecial), true);
     detail("作者:" + field(r, kFieldAuthor), true);
 
+    const double detailsBottom = CurrentY();
     const std::string picture = FindPictureFile(src.recipeFile, trimBlanks(field(r, kFieldPicture)));
     QImage img;
     if (!picture.empty() && loadPicture(picture, img) && !img.isNull())
@@ -200,7 +201,9 @@ void drawPictureBlock(const RecipeRecord& r, const PageSource& src, int layout, 
 
     if (layout != LayoutPicture1)
         return;
-    const double ruleY = p.dataTop + areaHeight;
+    // Below the picture area; on a narrow page whose detail lines run longer
+    // than the picture, below the details, so that nothing is drawn twice over.
+    const double ruleY = std::max(p.dataTop + areaHeight, detailsBottom + 1);
     DrawLine(-1, x1, ruleY, mid - 2, ruleY, ps.lineColor);
     SetY(ruleY);
     SetX(x1);

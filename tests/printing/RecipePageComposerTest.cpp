@@ -325,3 +325,22 @@ TEST_F(RecipePageComposerTest, ChangedFileIsReadAgain)
     page(c, 1, 3);
     EXPECT_EQ(drawnNames(), "D02 ");
 }
+
+TEST_F(RecipePageComposerTest, NarrowPageKeepsIngredientsBelowLongDetails)
+{
+    // A four-up panel (58 mm): the detail lines wrap past the picture area.
+    const std::string path = file({recF({{1, "肉"}, {2, "豚肉"}, {3, "D01"}, {7, "豚肉"}, {15, "簡単"},
+                                         {17, "減塩でとても体にやさしい"}, {18, "長い名前の作者さん"},
+                                         {19, "二十分から三十分"}, {22, "420kcal"}})});
+    RecipePageComposer c({path, 0, "", "RECIPE"});
+    page(c, 1, 1, 146, 204);
+    double lastDetail = 0, ingredients = 0;
+    for (const auto& p : canvas.ofKind(Kind::Text)) {
+        if (p.text.rfind("【材料", 0) == 0)
+            ingredients = p.p1.y();
+        else if (ingredients == 0 && p.p1.x() < 175 && p.font.name == "ＭＳ 明朝")
+            lastDetail = std::max(lastDetail, p.p1.y());
+    }
+    ASSERT_GT(ingredients, 0);
+    EXPECT_GT(ingredients, lastDetail + 1);
+}
