@@ -104,18 +104,18 @@ int footDownFromText(const std::string& text)
 }
 
 // Collects the first failure of a series of writes; every write is still tried.
+// Collects the keys of one save and writes them in one rewrite: a save cut
+// short by a crash or a full disk must not leave half old, half new values.
 class Writer {
 public:
     void operator()(std::string_view section, std::string_view key, std::string_view value)
     {
-        SettingsWriteResult r = WriteSetting(section, key, value);
-        if (!r.ok() && result_.ok())
-            result_ = r;
+        entries_.push_back({std::string(section), std::string(key), std::string(value)});
     }
-    SettingsWriteResult result() const { return result_; }
+    SettingsWriteResult result() const { return WriteSettings(entries_); }
 
 private:
-    SettingsWriteResult result_;
+    std::vector<SettingsFile::Entry> entries_;
 };
 
 std::string intText(int v) { return std::to_string(v); }

@@ -258,35 +258,46 @@ bool SettingsFile::hasKey(std::string_view section, std::string_view key) const
 SettingsWriteResult SettingsFile::write(std::string_view section, std::string_view key,
                                         std::string_view value)
 {
+    return write({Entry{std::string(section), std::string(key), std::string(value)}});
+}
+
+SettingsWriteResult SettingsFile::write(const std::vector<Entry>& entries)
+{
     SettingsWriteResult result;
-    std::string line(key);
-    line += '=';
-    line.append(value);
-    Cp932Encoding encodedLine = encodeCp932(line);
-    Cp932Encoding encodedSection = encodeCp932(section);
-    if (!encodedLine.ok || !encodedSection.ok) {
-        result.status = SettingsWriteStatus::Unencodable;
-        result.message = unencodableMessage(encodedLine.ok ? encodedSection.badChar
-                                                           : encodedLine.badChar);
-        return result;
-    }
-    // A line break in a name or value (a file name may hold one) would start
-    // a line of its own and could change other settings.
-    if ((line + std::string(section)).find_first_of("\r\n") != std::string::npos) {
-        result.status = SettingsWriteStatus::Unencodable;
-        result.message = "改行を含む値は設定ファイルに書き込めません。";
-        return result;
+    struct Encoded {
+        std::string section, line, key;
+    };
+    std::vector<Encoded> encoded;
+    for (const Entry& e : entries) {
+        std::string line = e.key + '=' + e.value;
+        Cp932Encoding encodedLine = encodeCp932(line);
+        Cp932Encoding encodedSection = encodeCp932(e.section);
+        if (!encodedLine.ok || !encodedSection.ok) {
+            result.status = SettingsWriteStatus::Unencodable;
+            result.message = unencodableMessage(encodedLine.ok ? encodedSection.badChar
+                                                               : encodedLine.badChar);
+            return result;
+        }
+        // A line break in a name or value (a file name may hold one) would start
+        // a line of its own and could change other settings.
+        if ((line + e.section).find_first_of("\r\n") != std::string::npos) {
+            result.status = SettingsWriteStatus::Unencodable;
+            result.message = "改行を含む値は設定ファイルに書き込めません。";
+            return result;
+        }
+        encoded.push_back({encodedSection.bytes, encodedLine.bytes, encodeCp932(e.key).bytes});
     }
     std::string raw;
     // A missing file is an empty one; an existing file that cannot be read
-    // must not be replaced by one holding only this key.
+    // must not be replaced by one holding only these keys.
     if (!readWholeFile(path_, raw) && QFile::exists(QString::fromStdString(path_))) {
         result.status = SettingsWriteStatus::IoError;
         result.message = "設定ファイル「" + path_ + "」を読み込めないため、書き込みませんでした。";
         return result;
     }
-    std::string content = withRawValue(raw, encodedSection.bytes, encodedLine.bytes,
-                                       encodeCp932(key).bytes);
+    std::string content = std::move(raw);
+    for (const Encoded& e : encoded)
+        content = withRawValue(content, e.section, e.line, e.key);
     // The hook of this file runs inside the atomic writer, after the new
     // content is on disk and before the rename.
     setAtomicCommitHook(g_beforeCommit);
@@ -332,6 +343,14 @@ SettingsWriteResult WriteSetting(std::string_view section, std::string_view key,
 {
     std::string sec = section.empty() ? shell().programName : std::string(section);
     return SettingsFile(shell().settingsPath()).write(sec, key, value);
+}
+
+SettingsWriteResult WriteSettings(std::vector<SettingsFile::Entry> entries)
+{
+    for (SettingsFile::Entry& e : entries)
+        if (e.section.empty())
+            e.section = shell().programName;
+    return SettingsFile(shell().settingsPath()).write(entries);
 }
 
 } // namespace radovaru

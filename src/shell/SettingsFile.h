@@ -33,6 +33,15 @@ public:
     SettingsWriteResult write(std::string_view section, std::string_view key,
                               std::string_view value);
 
+    // Several keys in one rewrite, so that a save is on disk whole or not at
+    // all. Nothing is written when any entry is refused.
+    struct Entry {
+        std::string section;
+        std::string key;
+        std::string value;
+    };
+    SettingsWriteResult write(const std::vector<Entry>& entries);
+
     // Reads and writes parsed lines; exposed for the fuzzers and tests.
     static std::string readFrom(std::string_view content, std::string_view section,
                                 std::string_view key, bool* found = nullptr);
@@ -57,5 +66,7 @@ std::string ReadSetting(std::string_view section, std::string_view key);
 std::string ReadSettingFrom(std::string_view file, std::string_view section, std::string_view key);
 SettingsWriteResult WriteSetting(std::string_view section, std::string_view key,
                                  std::string_view value);
+// Several keys of the program's settings file in one rewrite (section "" as above).
+SettingsWriteResult WriteSettings(std::vector<SettingsFile::Entry> entries);
 
 } // namespace radovaru
