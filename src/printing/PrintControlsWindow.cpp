@@ -12,13 +12,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
+
+#include <memory>
 
 namespace radovaru {
 
 namespace {
 
 std::function<OutputChoice(QWidget*)> g_chooser;
+constexpr int kProgressFromPage = 4;
 
 // Cmb_men: the six sheet modes, "超整理手帳" preselected on the four-up papers.
 void fillModes(QComboBox* modes)
@@ -122,6 +126,24 @@ void printClicked(QWidget* window)
         BusyWindow busy(window);
         PrintRunHooks hooks;
         hooks.confirm = confirmWithArrow;
+        // Long runs say how far they are; the preview shows every page anyway.
+        std::unique_ptr<QProgressDialog> progress;
+        if (choice.selection != 2)
+            hooks.progress = [&](int pages) {
+                if (pages < kProgressFromPage)
+                    return;
+                if (!progress) {
+                    progress = std::make_unique<QProgressDialog>(window->window());
+                    progress->setObjectName("PrintProgress");
+                    progress->setWindowTitle("印刷");
+                    progress->setCancelButton(nullptr);
+                    progress->setRange(0, 0);
+                    progress->setMinimumDuration(0);
+                }
+                progress->setLabelText(QString("%1 ページ印刷しました").arg(pages));
+                progress->show();
+                QCoreApplication::processEvents();
+            };
         report = choice.selection == 2 ? previewPrintRun(window, request, hooks)
                                        : printToDestination(dest, request, hooks);
     }

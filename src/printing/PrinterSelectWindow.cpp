@@ -1,11 +1,15 @@
 #include "printing/PrinterSelectWindow.h"
 
 #include "platform/PrinterServices.h"
+#include "platform/Dialogs.h"
 #include "printing/PrintRun.h"
+#include "printing/PrinterSheetSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -13,6 +17,12 @@ namespace radovaru {
 
 const char* const kNoPrinterText = "プリンターが見つかりません";
 const char* const kPdfDestinationText = "PDF ファイルに保存";
+
+namespace {
+std::function<bool(QPrinter&, QWidget*)> g_pageSetupRunner;
+} // namespace
+
+void setPageSetupRunner(std::function<bool(QPrinter&, QWidget*)> runner) { g_pageSetupRunner = std::move(runner); }
 
 PrinterSelectWindow::PrinterSelectWindow(QWidget* parent) : QDialog(parent)
 {
@@ -34,8 +44,12 @@ PrinterSelectWindow::PrinterSelectWindow(QWidget* parent) : QDialog(parent)
     cmd_run_1->setDefault(true);
     cmd_run_0->setAutoDefault(false);
     cmd_run_2->setAutoDefault(false);
+    cmd_pagesetup = new QPushButton("用紙設定", this);
+    cmd_pagesetup->setObjectName("cmd_pagesetup");
+    cmd_pagesetup->setAutoDefault(false);
 
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmd_pagesetup);
     buttons->addStretch();
     buttons->addWidget(cmd_run_0);
     buttons->addWidget(cmd_run_1);
@@ -48,6 +62,10 @@ PrinterSelectWindow::PrinterSelectWindow(QWidget* parent) : QDialog(parent)
     connect(cmd_run_0, &QPushButton::clicked, this, [this] { run(0); });
     connect(cmd_run_1, &QPushButton::clicked, this, [this] { run(1); });
     connect(cmd_run_2, &QPushButton::clicked, this, [this] { run(2); });
+    connect(cmd_pagesetup, &QPushButton::clicked, this, &PrinterSelectWindow::pageSetup);
+    // The page set-up belongs to a printer; a PDF takes the sheet its pages need.
+    connect(Combo1, &QComboBox::currentIndexChanged, this,
+            [this](int i) { cmd_pagesetup->setEnabled(i >= 0 && i < printerCount_); });
     connect(Chk_kakunin_msg, &QCheckBox::toggled, this,
             [](bool on) { confirmSheets() = on ? 1 : 0; });
     // activated: only the user's choice, not the selection made while loading.
@@ -67,6 +85,7 @@ void PrinterSelectWindow::fillPrinters()
         Combo1->addItem(kNoPrinterText);
     Combo1->addItem(kPdfDestinationText);
     Combo1->setCurrentIndex(-1);
+    cmd_pagesetup->setEnabled(false);
     if (names.empty())
         return; // the loaded flag stays off: choosing an entry changes nothing
     const QString def = QString::fromStdString(printerServices().defaultPrinter());
@@ -81,6 +100,25 @@ void PrinterSelectWindow::printerChosen(int index)
     if (!loaded_ || index < 0 || index >= printerCount_)
         return;
     printerServices().setDefaultPrinter(Combo1->itemText(index).toStdString());
+}
+
+void PrinterSelectWindow::pageSetup()
+{
+    const int i = Combo1->currentIndex();
+    if (i < 0 || i >= printerCount_)
+        return;
+    const std::string name = Combo1->itemText(i).toStdString();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(QString::fromStdString(name));
+    if (auto stored = storedPrinterSheet(name))
+        printer.setPageLayout(*stored);
+    const bool accepted = g_pageSetupRunner ? g_pageSetupRunner(printer, this)
+                                            : QPageSetupDialog(&printer, this).exec() == QDialog::Accepted;
+    if (!accepted)
+        return;
+    const SettingsWriteResult r = storePrinterSheet(name, printer.pageLayout());
+    if (!r.ok())
+        dialogs().message(r.message, {}, MsgIcon::Exclamation);
 }
 
 void PrinterSelectWindow::showEvent(QShowEvent* e)

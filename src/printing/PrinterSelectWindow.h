@@ -3,10 +3,12 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <string>
 
 class QCheckBox;
 class QComboBox;
+class QPrinter;
 class QPushButton;
 
 namespace radovaru {
@@ -32,6 +34,7 @@ public:
     QPushButton* cmd_run_0;
     QPushButton* cmd_run_1;
     QPushButton* cmd_run_2;
+    QPushButton* cmd_pagesetup; // "用紙設定": the sheet of the chosen printer
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -40,11 +43,16 @@ private:
     void fillPrinters();
     void printerChosen(int index);
     void run(int index);
+    void pageSetup();
 
     bool loaded_ = false;
     int printerCount_ = 0;
     int selection_ = 0;
 };
+
+// Tests replace Qt's page-setup dialog: the runner gets the printer with the
+// remembered sheet and returns true when the user accepted a new one.
+void setPageSetupRunner(std::function<bool(QPrinter&, QWidget*)> runner);
 
 // Shows the window modally (ChooseOutput's window part).
 OutputChoice choosePrinterOutput(QWidget* parent);

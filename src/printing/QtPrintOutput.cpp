@@ -2,6 +2,7 @@
 
 #include "layout/PrintSettings.h"
 #include "layout/QtPrinterCanvas.h"
+#include "printing/PrinterSheetSettings.h"
 #include "shell/ShellGlobals.h"
 
 #include <QDir>
@@ -78,6 +79,8 @@ PrintRunReport printToDestination(const PrintDestination& dest, const PrintRunRe
         }
         if (dest.sheet)
             applySheet(printer, *dest.sheet);
+        else if (auto stored = storedPrinterSheet(printer.printerName().toStdString()))
+            printer.setPageLayout(*stored); // the user's page set-up for this printer
     }
 
     // A PDF has no unprintable border; the page keeps the border the

@@ -2,9 +2,14 @@
 
 #include "platform/PrinterServices.h"
 #include "printing/PrintRun.h"
+#include "printing/PrinterSheetSettings.h"
+#include "shell/SettingsFile.h"
+#include "support/TestSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -133,4 +138,32 @@ TEST_F(PrinterSelectWindowTest, PdfEntryDoesNotTouchTheDefaultPrinter)
     w.cmd_run_1->click();
     EXPECT_TRUE(printers.defaultChanges.empty());
     EXPECT_TRUE(w.choice().pdf);
+}
+
+TEST_F(PrinterSelectWindowTest, PageSetupIsRememberedPerPrinter)
+{
+    radovaru::test::TempHome home;
+    int runs = 0;
+    setPageSetupRunner([&](QPrinter& p, QWidget*) {
+        ++runs;
+        p.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
+        return true;
+    });
+    PrinterSelectWindow w;
+    w.show();
+    EXPECT_EQ(w.cmd_pagesetup->text(), "用紙設定");
+    ASSERT_TRUE(w.cmd_pagesetup->isEnabled()) << "Kitchen is selected";
+    w.cmd_pagesetup->click();
+    EXPECT_EQ(runs, 1);
+    auto stored = storedPrinterSheet("Kitchen");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(stored->pageSize().id(), QPageSize::A4);
+    EXPECT_FALSE(storedPrinterSheet("Office")) << "per printer";
+    EXPECT_EQ(ReadSetting("PRINTER_SHEET", "KITCHEN_ORIENTATION"), "LANDSCAPE");
+
+    // The PDF entry takes the sheet its pages need: no page set-up there.
+    w.Combo1->setCurrentIndex(2);
+    EXPECT_FALSE(w.cmd_pagesetup->isEnabled());
+    setPageSetupRunner({});
 }
