@@ -3,10 +3,13 @@
 #include "layout/PrintSettings.h"
 #include "printing/PrintRun.h"
 #include "printing/QtPrintOutput.h"
+#include "platform/Cp932.h"
+#include "recipes/RecipeRecord.h"
 #include "shell/CommandLine.h"
 #include "shell/SettingsFile.h"
 #include "shell/ShellGlobals.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -97,6 +100,24 @@ int runPrintPdfCommand(const CommandLine& cl)
     if (!isPrintableRunCode(requestRunCode(request))) {
         std::fprintf(stderr, "radovaru: %s\n", kRefusedRunMessage);
         return 1;
+    }
+    // A program folder that was never opened has no recipe file yet: its
+    // first start would create one with the built-in samples, so print those.
+    QTemporaryDir samples;
+    if (!cl.has("file") && !QFileInfo(QString::fromStdString(request.source.recipeFile)).exists()) {
+        std::string text;
+        for (const char* h : kAuthorHeaderLines)
+            text += encodeCp932(h).bytes + "\r\n";
+        text += encodeCp932(kColumnHeaderLine).bytes + "\r\n";
+        for (const char* r : kSampleRecordLines)
+            text += encodeCp932(r).bytes + "\r\n";
+        const std::string path = samples.path().toStdString() + "/" + shell().programName + ".csv";
+        QFile f(QString::fromStdString(path));
+        if (f.open(QIODevice::WriteOnly) && f.write(text.data(), qint64(text.size())) == qint64(text.size())) {
+            std::fprintf(stderr, "radovaru: no recipe file at %s; printing the built-in sample recipes\n",
+                         request.source.recipeFile.c_str());
+            request.source.recipeFile = path;
+        }
     }
     if (!QFileInfo(QString::fromStdString(request.source.recipeFile)).isFile()) {
         std::fprintf(stderr, "radovaru: レシピファイルがありません: %s\n", request.source.recipeFile.c_str());
