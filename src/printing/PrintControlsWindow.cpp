@@ -97,7 +97,9 @@ void printClicked(QWidget* window)
     PrintRunRequest request;
     request.layout = type->currentIndex() + 1;
     request.mode = modes->currentIndex() + 1;
-    request.source.recipeFile = currentRecipeFilePath();
+    // The file the list was filled from, so that record numbers agree.
+    const QString listed = window->property("recipeFilePath").toString();
+    request.source.recipeFile = listed.isEmpty() ? currentRecipeFilePath() : listed.toStdString();
     request.source.startRecord = startAtSelection ? recordNumberOf(list->currentItem()) : 0;
     request.source.rangeText = range ? range->currentText().trimmed().toStdString() : std::string();
     request.source.appTitle = appTitleOf(window);
