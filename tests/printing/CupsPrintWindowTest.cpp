@@ -5,6 +5,7 @@
 #include "layout/PrintSettings.h"
 #include "platform/Cp932.h"
 #include "platform/QtPrinterServices.h"
+#include "printing/PrinterSheetSettings.h"
 #include "printing/QtPrintOutput.h"
 #include "shell/ShellGlobals.h"
 #include "support/TestSupport.h"
@@ -80,7 +81,7 @@ public:
             QDir(d).mkdir(sub);
         QFile::setPermissions(d + "/tmp", QFileDevice::Permissions(0x7777));
         socket = d + "/cups.sock";
-        write(d + "/cupsd.conf", "Listen " + socket + "\nLogLevel warn\nBrowsing Off\nWebInterface No\n"
+        write(d + "/cupsd.conf", "Listen " + socket + "\nLogLevel warn\nBrowsing Off\nWebInterface No\nPreserveJobFiles Yes\n"
                                  "DefaultAuthType None\n<Location />\n  Order allow,deny\n  Allow all\n"
                                  "</Location>\n<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
                                  "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
@@ -112,6 +113,12 @@ public:
         skipReason = "cupsd did not come up: " + QString::fromLocal8Bit(server_.readAll()) + log();
         stop();
         return false;
+    }
+
+    // The document of a job as the server received it (kept a while).
+    QString spooledDocument(int job) const
+    {
+        return dir_.path() + QString("/spool/d%1-001").arg(job, 5, 10, QChar('0'));
     }
 
     QString lpstat(const QStringList& args) { return run(tool("lpstat"), withServer(args)); }
@@ -268,5 +275,25 @@ TEST(CupsPrintWindowTest, JobsArriveAsPdfPagesWithTheDishNames)
     ASSERT_EQ(heads.size(), 3u);
     EXPECT_NE(heads[0], heads[1]);
     EXPECT_NE(heads[1], heads[2]);
+
+    // A landscape page set-up remembered for the queue is used by the next run.
+    ASSERT_TRUE(storePrinterSheet(queue, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                                     QMarginsF())).ok());
+    request.source.startRecord = 4; // the last recipe only: one job
+    const PrintRunReport again = printToDestination(dest, request, hooks);
+    ASSERT_TRUE(again.error.empty()) << again.error;
+    QString file;
+    for (int wait = 0; wait < 200 && file.isEmpty(); ++wait) {
+        for (const QFileInfo& fi : pdfDir.entryInfoList({"*" + title + "*-job_4.pdf"}, QDir::Files))
+            file = fi.absoluteFilePath();
+        if (file.isEmpty())
+            QThread::msleep(100);
+    }
+    ASSERT_FALSE(file.isEmpty()) << cups.log().toStdString();
+    // The program sends a landscape sheet; the queue turns it onto its paper.
+    const QString sent = run(tool("pdfinfo"), {cups.spooledDocument(4)});
+    EXPECT_TRUE(sent.contains(QRegularExpression("Page size:\\s+84[12](\\.\\d+)? x 595"))) << sent.toStdString();
+    EXPECT_TRUE(run(tool("pdfinfo"), {file}).contains(QRegularExpression("Pages:\\s+1\\b")));
+    QFile::remove(file);
     cups.lpadmin({"-x", QString::fromStdString(queue)}, &code);
 }
