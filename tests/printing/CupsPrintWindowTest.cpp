@@ -282,13 +282,20 @@ TEST(CupsPrintWindowTest, JobsArriveAsPdfPagesWithTheDishNames)
     request.source.startRecord = 4; // the last recipe only: one job
     const PrintRunReport again = printToDestination(dest, request, hooks);
     ASSERT_TRUE(again.error.empty()) << again.error;
-    QString file;
-    for (int wait = 0; wait < 200 && file.isEmpty(); ++wait) {
-        for (const QFileInfo& fi : pdfDir.entryInfoList({"*" + title + "*-job_4.pdf"}, QDir::Files))
-            file = fi.absoluteFilePath();
-        if (file.isEmpty())
+    bool done = false;
+    for (int i = 0; i < 300 && !done; ++i) {
+        cups_job_t* jobs = nullptr;
+        const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_COMPLETED);
+        for (int k = 0; k < n; ++k)
+            done = done || jobs[k].id == 4;
+        cupsFreeJobs(n, jobs);
+        if (!done)
             QThread::msleep(100);
     }
+    ASSERT_TRUE(done) << cups.log().toStdString();
+    QString file;
+    for (const QFileInfo& fi : pdfDir.entryInfoList({"*" + title + "*-job_4.pdf"}, QDir::Files))
+        file = fi.absoluteFilePath();
     ASSERT_FALSE(file.isEmpty()) << cups.log().toStdString();
     // The program sends a landscape sheet; the queue turns it onto its paper.
     const QString sent = run(tool("pdfinfo"), {cups.spooledDocument(4)});
