@@ -9,6 +9,7 @@
 #include "shell/SettingsFile.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
@@ -69,9 +70,22 @@ QStringList items(QComboBox* c)
     return out;
 }
 
+// Notes, with every message, whether the window was disabled and busy.
+struct WatchingDialogs : FakeDialogs {
+    QWidget* window = nullptr;
+    std::vector<bool> busy;
+    MsgAnswer message(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons,
+                      int defaultButton) override
+    {
+        if (window)
+            busy.push_back(!window->isEnabled() && QApplication::overrideCursor() != nullptr);
+        return FakeDialogs::message(text, title, icon, buttons, defaultButton);
+    }
+};
+
 struct Fixture : ::testing::Test {
     TempHome home;
-    FakeDialogs fake;
+    WatchingDialogs fake;
     std::vector<OutputChoice> choices; // answers of the printer-selection window
     int chooserCalls = 0;
     std::vector<std::string> previewed; // one entry per previewed page
@@ -160,6 +174,7 @@ TEST_F(PrintControlsWindowTest, RefusalsAndCancel)
 TEST_F(PrintControlsWindowTest, PreviewRunWithPromptsInOrder)
 {
     Window win(3);
+    fake.window = &win.w;
     win.fromSelected->setChecked(true);
     ASSERT_EQ(win.list->currentItem(), nullptr);
     choices = {OutputChoice{2, false, ""}};
@@ -168,7 +183,9 @@ TEST_F(PrintControlsWindowTest, PreviewRunWithPromptsInOrder)
     EXPECT_EQ(previewed.size(), 3u);
     const std::string prompt = confirmSheetText(2);
     EXPECT_EQ(fake.messages(), (std::vector<std::string>{prompt, prompt}));
+    EXPECT_EQ(fake.busy, (std::vector<bool>{true, true})) << "disabled and busy during the run";
     EXPECT_TRUE(win.w.isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     // Starting at the third recipe: one page, no prompt.
     previewed.clear();
