@@ -78,3 +78,18 @@ TEST(PdfCommandWidgetTest, RefusalsWriteNothing)
     EXPECT_TRUE(QDir(QString::fromStdString(home.path())).entryList({".no.pdf*"}, QDir::Hidden | QDir::Files).isEmpty())
         << "no temporary file left";
 }
+
+TEST(PdfCommandWidgetTest, SampleCollectionInEveryLayout)
+{
+    // tests/data/printing: nine printable recipes, one "印刷不要", two bitmaps.
+    TempHome home;
+    const std::string csv = radovaru::test::dataPath("printing/sample.csv");
+    const int expected[] = {9, 5, 3, 3, 1};
+    for (int layout = 1; layout <= 5; ++layout) {
+        const std::string out = home.file("s.pdf");
+        ASSERT_EQ(run({"--print-pdf", out, "--file", csv, "--layout", std::to_string(layout)}), 0) << layout;
+        EXPECT_EQ(pdfPages(out).first, expected[layout - 1]) << "layout " << layout;
+        const bool photos = radovaru::test::readBytes(out).find("/Subtype /Image") != std::string::npos;
+        EXPECT_EQ(photos, layout != 5) << "photographs in the picture layouts only, layout " << layout;
+    }
+}
