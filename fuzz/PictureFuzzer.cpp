@@ -1,7 +1,9 @@
-// Arbitrary bytes as a picture file: loading never crashes or allocates
-// without bound, and an uncompressed Windows bitmap is accepted only when the
-// file holds all the pixel data its header declares.
+// Arbitrary bytes as a picture file, through the page's loader and the
+// recipe window's checked loader: neither crashes or allocates without bound,
+// and an uncompressed Windows bitmap is accepted only when the file holds all
+// the pixel data its header declares.
 #include "layout/PictureLoad.h"
+#include "recipes/RecipePictures.h"
 
 #include <unistd.h>
 
@@ -24,11 +26,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const BitmapCheck check = CheckBitmapBytes(bytes, static_cast<long long>(size));
+    if (CheckBitmapFile(path) != check)
+        std::abort(); // the file and its bytes judged differently
+    const QImage recipeImage = LoadRecipeBitmap(path);
+    if (!recipeImage.isNull() && check != BitmapCheck::Ok)
+        std::abort();
     QImage img;
-    if (!loadPicture(path, img))
-        return 0;
-    if (img.isNull())
+    const bool loaded = loadPicture(path, img);
+    if (loaded && img.isNull())
         std::abort(); // success with no picture
+    if (!loaded && recipeImage.isNull())
+        return 0;
     if (size >= 34 && data[0] == 'B' && data[1] == 'M' && le32(data + 14) >= 40) {
         const std::uint32_t compression = le32(data + 30);
         if (compression == 0) {

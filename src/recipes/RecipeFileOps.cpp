@@ -500,6 +500,7 @@ MergeStatus MergeRecipeFiles(const std::string& ownPath, const std::string& impo
         remembered.insert(trimBlanks(line.raw));
     }
     // The imported file's header lines that the own file does not have yet.
+    line = {}; // an empty imported file must not be judged by the own file's last line
     while (b.in.nextLine(line) && line.kind == RecipeLineKind::Header) {
         b.checkText(line.raw);
         if (remembered.count(trimBlanks(line.raw)))

@@ -258,3 +258,17 @@ TEST(BadInput, ImportOfTheCurrentFileUnderAnotherSpelling)
         EXPECT_EQ(readBytes(h.home.file("RADOVARU.csv")), own) << s;
     }
 }
+
+// An empty imported file adds nothing, whatever bytes the current file holds.
+TEST(BadInput, EmptyImportIntoAFileWithInvalidBytes)
+{
+    Home h;
+    const std::string own = cp932("@TITLE=\r\n") + "\x85\x40" + cp932(std::string(kColumnHeaderLine) + "\r\n") + kPlain;
+    writeBytes(h.home.file("RADOVARU.csv"), own);
+    recipeFile().storedPath = "RADOVARU.csv";
+    writeBytes(h.home.file("empty.csv"), "");
+    FileOpResult res = ImportRecipeFileFrom(h.home.file("empty.csv"), [] { return 1; });
+    EXPECT_TRUE(res.done()) << res.message;
+    EXPECT_EQ(res.counts.added, 0);
+    EXPECT_EQ(res.counts.kept, 1);
+}
