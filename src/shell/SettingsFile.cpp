@@ -192,7 +192,9 @@ std::string withRawValue(std::string_view rawContent, std::string_view section,
     std::string out;
     out.reserve(rawContent.size() + keyLine.size() + section.size() + 8);
     auto putNew = [&out](std::string_view l) {
-        if (!out.empty() && out.back() != '\n')
+        if (!out.empty() && out.back() == '\r')
+            out.append("\n"); // the last line ended in a bare CR: complete it, no stray CR
+        else if (!out.empty() && out.back() != '\n')
             out.append("\r\n"); // the last line had no line end
         out.append(l);
         out.append("\r\n");

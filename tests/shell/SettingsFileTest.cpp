@@ -128,6 +128,9 @@ TEST(SettingsFileWrite, EdgeFiles)
     writeBytes(path, "[RADOVARU]\r\nFILE=a.csv");
     EXPECT_TRUE(SettingsFile(path).write("NEW", "K", "v").ok());
     EXPECT_EQ(readBytes(path), "[RADOVARU]\r\nFILE=a.csv\r\n[NEW]\r\nK=v\r\n");
+    writeBytes(path, "[RADOVARU]\r\nFILE=a.csv\r"); // a bare CR at the end is completed, not doubled
+    EXPECT_TRUE(SettingsFile(path).write("NEW", "K", "v").ok());
+    EXPECT_EQ(readBytes(path), "[RADOVARU]\r\nFILE=a.csv\r\n[NEW]\r\nK=v\r\n");
 
     // Text CP932 cannot hold is refused, naming the character; the file stays.
     std::string before = readBytes(path);
