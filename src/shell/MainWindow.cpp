@@ -232,6 +232,7 @@ void MainWindow::showRecipeWindow()
     if (!sub) {
         auto* w = new RecipeWindow;
         sub = mdi_->addSubWindow(w);
+        dropFrameKeys(sub);
         if (w->windowTitle().isEmpty())
             sub->setWindowTitle(QString::fromUtf8("レシピ"));
         growToFit(sub->minimumSizeHint());
@@ -241,6 +242,26 @@ void MainWindow::showRecipeWindow()
     }
     mdi_->setActiveSubWindow(sub);
     sub->raise();
+}
+
+void MainWindow::dropFrameKeys(QMdiSubWindow* sub) const
+{
+    // The child's system menu binds Close to Ctrl+W as well; a key bound twice fires
+    // neither binding, so the frame's Ctrl+W would do nothing.
+    QMenu* system = sub->systemMenu();
+    if (!system)
+        return;
+    QList<QKeySequence> frameKeys;
+    for (QMenu* menu : {mnu_frmfile, mnu_Frmcrd})
+        for (QAction* a : menu->actions())
+            frameKeys += a->shortcuts();
+    for (QAction* a : system->actions()) {
+        QList<QKeySequence> keep;
+        for (const QKeySequence& k : a->shortcuts())
+            if (!frameKeys.contains(k))
+                keep += k;
+        a->setShortcuts(keep);
+    }
 }
 
 void MainWindow::growToFit(QSize child)

@@ -66,6 +66,7 @@ private:
     void showRecipeWindow();
     // Makes the frame large enough for a child of that size, within the screen.
     void growToFit(QSize child);
+    void dropFrameKeys(QMdiSubWindow* sub) const;
     void endByProgram();
 
     QMdiArea* mdi_ = nullptr;

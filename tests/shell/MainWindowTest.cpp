@@ -148,6 +148,27 @@ TEST_F(MainWindowTest, MenusInModeCrd)
     EXPECT_FALSE(w.mnu_preview->isChecked());
 }
 
+TEST_F(MainWindowTest, RecipeWindowKeysLeaveTheFrameShortcutsUnambiguous)
+{
+    // A key bound twice fires neither binding, so the recipe window (its system menu
+    // included) must not take a key of the frame's menus.
+    TempHome home;
+    MainWindow w;
+    ASSERT_TRUE(w.load(false));
+    QMdiSubWindow* sub = w.recipeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    QList<QAction*> childActions = sub->findChildren<QAction*>();
+    if (sub->systemMenu())
+        childActions += sub->systemMenu()->actions();
+    for (QMenu* menu : {w.mnu_frmfile, w.mnu_Frmcrd})
+        for (QAction* frameAction : menu->actions())
+            for (const QKeySequence& key : frameAction->shortcuts())
+                for (QAction* a : childActions) {
+                    SCOPED_TRACE(key.toString().toStdString());
+                    EXPECT_FALSE(a->shortcuts().contains(key)) << a->text().toStdString();
+                }
+}
+
 TEST_F(MainWindowTest, MenuItemsPressTheActiveChildsButtons)
 {
     TempHome home;
