@@ -75,6 +75,8 @@ QWidget* openAuthorWindow(QWidget* parent, const std::string& localPath)
     auto* text2 = new QLineEdit(u(kInvitation));
     text2->setObjectName("Text2");
     text2->setCursorPosition(0);
+    // The whole invitation stays readable: frame and margins of the box take about 8 pixels.
+    text2->setMinimumWidth(text2->fontMetrics().horizontalAdvance(text2->text()) + 16);
     auto* keys = new ReadOnlyKeys(window);
     text1->installEventFilter(keys);
     text2->installEventFilter(keys);

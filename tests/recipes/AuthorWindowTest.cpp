@@ -45,6 +45,10 @@ TEST(AuthorWindow, ListsTheAuthorsReadOnlyAndCloses)
     EXPECT_EQ(text1->toPlainText(), expected);
     EXPECT_EQ(text2->text(), invitation);
     EXPECT_TRUE(invitation.startsWith(QString::fromUtf8("自作のレシピを当ソフトと組み合わせて公開できます。")));
+    // The one-line box is wide enough for its whole text, not cut at the right.
+    w->show();
+    QApplication::processEvents();
+    EXPECT_GE(text2->width(), text2->fontMetrics().horizontalAdvance(invitation) + 8);
 
     w->findChild<QPushButton*>("cmd_cancel")->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
