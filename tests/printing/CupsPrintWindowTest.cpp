@@ -238,7 +238,8 @@ TEST(CupsPrintWindowTest, JobsArriveAsPdfPagesWithTheDishNames)
     for (std::size_t k = 0; k < ids.size(); ++k) {
         SCOPED_TRACE("job " + std::to_string(ids[k]));
         QString file;
-        for (int wait = 0; wait < 100 && file.isEmpty(); ++wait) {
+        // A busy machine may take a while between the job's end and the file.
+        for (int wait = 0; wait < 600 && file.isEmpty(); ++wait) {
             for (const QFileInfo& fi : pdfDir.entryInfoList({"*" + title + "*-job_" + QString::number(ids[k]) + ".pdf"}, QDir::Files))
                 if (fi.lastModified() >= started)
                     file = fi.absoluteFilePath();
@@ -294,8 +295,12 @@ TEST(CupsPrintWindowTest, JobsArriveAsPdfPagesWithTheDishNames)
     }
     ASSERT_TRUE(done) << cups.log().toStdString();
     QString file;
-    for (const QFileInfo& fi : pdfDir.entryInfoList({"*" + title + "*-job_4.pdf"}, QDir::Files))
-        file = fi.absoluteFilePath();
+    for (int wait = 0; wait < 600 && file.isEmpty(); ++wait) {
+        for (const QFileInfo& fi : pdfDir.entryInfoList({"*" + title + "*-job_4.pdf"}, QDir::Files))
+            file = fi.absoluteFilePath();
+        if (file.isEmpty())
+            QThread::msleep(100);
+    }
     ASSERT_FALSE(file.isEmpty()) << cups.log().toStdString();
     // The program sends a landscape sheet; the queue turns it onto its paper.
     const QString sent = run(tool("pdfinfo"), {cups.spooledDocument(4)});
