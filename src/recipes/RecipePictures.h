@@ -4,28 +4,14 @@
 // so a picture is read only from a regular file that really is a complete
 // bitmap, and deleted or overwritten only inside the recipe file's folder.
 
+#include "platform/BitmapCheck.h"
+
 #include <QImage>
 #include <QSize>
 
 #include <string>
 
 namespace radovaru {
-
-enum class BitmapCheck {
-    Ok,
-    Missing,       // no such file
-    NotRegular,    // a folder, device, pipe or socket
-    NotBitmap,     // no "BM" header or a header we cannot read
-    Unsupported,   // a compression or depth the program does not read
-    Truncated,     // the file is shorter than the pixel data it declares
-    TooLarge,      // absurd dimensions
-};
-
-// Looks at the header of a bitmap file and the file's size before anything
-// trusts its content (QImage loads a truncated bitmap with garbage rows).
-BitmapCheck CheckBitmapFile(const std::string& localPath);
-// The same on bytes already in memory.
-BitmapCheck CheckBitmapBytes(const std::string& bytes, long long fileSize);
 
 // The picture, or a null image when the file is missing, not a regular file
 // or not a complete bitmap.
