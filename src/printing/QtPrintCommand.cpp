@@ -123,6 +123,12 @@ int runPrintPdfCommand(const CommandLine& cl)
         std::fprintf(stderr, "radovaru: レシピファイルがありません: %s\n", request.source.recipeFile.c_str());
         return 1;
     }
+    // As the print button with an empty list: a file without recipes is refused, not
+    // turned into an empty page reported as printed.
+    if (RecipeRecord first; !ReadRecipeRecord(request.source.recipeFile, 2, first)) {
+        std::fprintf(stderr, "radovaru: 印刷するデータがありません。\n");
+        return 1;
+    }
 
     PrintDestination dest;
     dest.pdf = true;
@@ -138,7 +144,7 @@ int runPrintPdfCommand(const CommandLine& cl)
         std::fprintf(stderr, "radovaru: %s\n", report.error.c_str());
         return 1;
     }
-    std::fprintf(stderr, "radovaru: %s: %d pages\n", out.c_str(), report.pages);
+    std::fprintf(stderr, "radovaru: %s: %d page%s\n", out.c_str(), report.pages, report.pages == 1 ? "" : "s");
     return 0;
 }
 

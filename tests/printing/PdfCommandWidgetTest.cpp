@@ -70,6 +70,8 @@ TEST(PdfCommandWidgetTest, RefusalsWriteNothing)
     TempHome home;
     const std::string csv = recipes(home, 2);
     const std::string out = home.file("no.pdf");
+    radovaru::test::writeBytes(home.file("none.csv"), "@TITLE=\r\n" + encodeCp932("主材料,副材料,料理名,").bytes + "\r\n");
+    EXPECT_EQ(run({"--print-pdf", out, "--file", home.file("none.csv")}), 1) << "no recipes, nothing to print";
     EXPECT_EQ(run({"--print-pdf", out, "--file", csv, "--paper", "15", "--mode", "1"}), 1);
     EXPECT_EQ(run({"--print-pdf", out, "--file", home.file("missing.csv")}), 1);
     EXPECT_EQ(run({"--print-pdf", out, "--file", csv, "--layout", "6"}), 2);
