@@ -158,6 +158,8 @@ void drawPictureBlock(const RecipeRecord& r, const PageSource& src, int layout, 
     const double areaHeight = layout == LayoutPicture1 ? (x2 - x1) / 2.0 + 3 : h;
 
     DrawLine(1, x1, top, x2, top, ps.lineColor);
+    // The page head drawn after the first block leaves the head colour set.
+    SetTextColor(ps.defaultColor);
     SetFontSize(p.defaultFontSize - 1);
     SetFontName(p.defaultFontName);
     if (layout != LayoutPicture1) {

@@ -251,6 +251,23 @@ TEST_F(RecipePageComposerTest, DetailLines)
     }
 }
 
+TEST_F(RecipePageComposerTest, EveryBlockInTheDefaultColourUnderAColouredHead)
+{
+    // The page head drawn after the first block sets the head colour; the
+    // blocks after it are still drawn in the default colour.
+    printSettings().headColor = 4;
+    const int headRgb = ColorFromIndex(4);
+    const int defaultRgb = ColorFromIndex(printSettings().defaultColor);
+    for (int layout : {2, 3, 4}) {
+        RecipePageComposer c({file(records(4)), 0, "全て", "RECIPE"});
+        page(c, layout, 1);
+        for (const auto& t : canvas.ofKind(Kind::Text)) {
+            const bool head = t.text.find("RECIPE") != std::string::npos;
+            EXPECT_EQ(t.colour, head ? headRgb : defaultRgb) << "layout " << layout << ": " << t.text;
+        }
+    }
+}
+
 TEST_F(RecipePageComposerTest, PictureOrPlaceholderGrid)
 {
     QImage img(200, 100, QImage::Format_RGB32);
