@@ -174,8 +174,12 @@ void RecipeCardsWindow::gridResized()
 void RecipeCardsWindow::redraw(Mode mode)
 {
     const int n = list_ ? list_->count() : 0;
-    if (n == 0)
-        return; // an empty list leaves the window as it is
+    if (n == 0) {
+        // An empty list leaves the picture as it is and offers no page to go to.
+        cmd_page_0->hide();
+        cmd_page_1->hide();
+        return;
+    }
     busy_ = true;
     CardPage page;
     if (mode == Mode::Random) {

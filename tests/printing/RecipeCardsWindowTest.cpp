@@ -151,6 +151,9 @@ TEST(RecipeCardsWindow, MinimumSizeAndEmptyList)
     empty.show();
     EXPECT_TRUE(empty.window->shownPositions().empty());
     EXPECT_TRUE(empty.window->Pic1->image.isNull());
+    // No recipe, no position to page from.
+    EXPECT_TRUE(empty.window->cmd_page_0->isHidden());
+    EXPECT_TRUE(empty.window->cmd_page_1->isHidden());
 }
 
 TEST(RecipeCardsWindow, CardsStayInsideTheirCells)
