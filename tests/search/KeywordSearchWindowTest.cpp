@@ -8,6 +8,7 @@
 #include "search/SearchCriteria.h"
 #include "search/SimpleComboBoxWidget.h"
 #include "search/Vocabulary.h"
+#include "support/WindowTestSupport.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,27 +27,6 @@ using namespace radovaru;
 using namespace radovaru::test;
 
 namespace {
-
-// Runs `act` on the modal window named `name` once it is shown.
-void whenModal(const char* name, std::function<void(QWidget*)> act, int tries = 500)
-{
-    QTimer::singleShot(10, [=] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w && w->objectName() == name && w->isVisible())
-            act(w);
-        else if (tries > 0)
-            whenModal(name, act, tries - 1);
-        else
-            ADD_FAILURE() << "window " << name << " never showed";
-    });
-}
-
-template <class T> T* child(QWidget* w, const char* name)
-{
-    T* c = w->findChild<T*>(name);
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
 
 QListWidgetItem* findRow(QListWidget* list, const char* text)
 {

@@ -9,6 +9,7 @@
 #include "search/Vocabulary.h"
 #include "shell/SettingsFile.h"
 #include "support/TestSupport.h"
+#include "support/WindowTestSupport.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,26 +27,6 @@ using namespace radovaru;
 using namespace radovaru::test;
 
 namespace {
-
-void whenModal(const char* name, std::function<void(QWidget*)> act, int tries = 500)
-{
-    QTimer::singleShot(10, [=] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w && w->objectName() == name && w->isVisible())
-            act(w);
-        else if (tries > 0)
-            whenModal(name, act, tries - 1);
-        else
-            ADD_FAILURE() << "window " << name << " never showed";
-    });
-}
-
-template <class T> T* child(QWidget* w, const char* name)
-{
-    T* c = w->findChild<T*>(name);
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
 
 struct Flow : ::testing::Test {
     TempHome home;

@@ -1,0 +1,37 @@
+#pragma once
+// Helpers for the tests that drive windows (header only: the support library
+// links no widgets).
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace radovaru::test {
+
+// Runs `act` on the modal window named `name` once it is shown.
+inline void whenModal(const char* name, std::function<void(QWidget*)> act, int tries = 500)
+{
+    QTimer::singleShot(10, [=] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w && w->objectName() == name && w->isVisible())
+            act(w);
+        else if (tries > 0)
+            whenModal(name, act, tries - 1);
+        else
+            ADD_FAILURE() << "window " << name << " never showed";
+    });
+}
+
+// The child control of that objectName; a test failure when there is none.
+template <class T> T* child(QWidget* w, const char* name)
+{
+    T* c = w->findChild<T*>(name);
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+} // namespace radovaru::test
