@@ -1,13 +1,13 @@
 // Thin entry: the command line, the program folder and the application
 // object; everything else lives in the libraries.
-#include "layout/Fonts.h"
-#include "platform/QtDialogs.h"
-#include "platform/QtPrinterServices.h"
-#include "printing/QtPrintCommand.h"
-#include "shell/CommandLine.h"
-#include "shell/MainWindow.h"
-#include "shell/ProgramFolder.h"
-#include "shell/ShellGlobals.h"
+#include "core/layout/Fonts.h"
+#include "ui/platform/QtDialogs.h"
+#include "ui/platform/QtPrinterServices.h"
+#include "ui/printing/PrintPdfCommand.h"
+#include "core/base/CommandLine.h"
+#include "ui/shell/MainWindow.h"
+#include "core/base/ProgramFolder.h"
+#include "core/base/ProgramGlobals.h"
 
 #include <QApplication>
 
@@ -59,7 +59,7 @@ int main(int argc, char** argv)
     if (wantsHeadlessPrint(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromStdString(shell().programName));
+    QApplication::setApplicationName(QString::fromStdString(programGlobals().programName));
 
     // Qt has taken its own options (-platform and the like) out by now.
     const CommandLine cl = parseCommandLine(argumentsOf(QApplication::arguments()));
@@ -68,7 +68,7 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    QtDialogs qtDialogs;
+    QtDialogs qtDialogs(programGlobals().programName, [] { return programGlobals().programFolder; });
     setDialogs(&qtDialogs);
     QtPrinterServices qtPrinters;
     setPrinterServices(&qtPrinters);

@@ -3,13 +3,14 @@
 // (QPdfWriter, the engine QPrinter uses for PDF files). A second pair shows
 // the pagination alone: with the page index a run reads the file once; a
 // composer made afresh for every page reads it from the top each time.
-#include "layout/Fonts.h"
-#include "layout/PageCanvas.h"
-#include "layout/PainterCanvas.h"
-#include "layout/PrintSettings.h"
-#include "platform/Cp932.h"
-#include "printing/PrintSession.h"
-#include "shell/ShellGlobals.h"
+#include "support/Fakes.h"
+#include "core/layout/Fonts.h"
+#include "core/layout/PageCanvas.h"
+#include "core/layout/PainterCanvas.h"
+#include "core/layout/PrintSettings.h"
+#include "core/platform/Cp932.h"
+#include "core/printing/PrintSession.h"
+#include "core/base/ProgramGlobals.h"
 
 #include <benchmark/benchmark.h>
 
@@ -100,7 +101,7 @@ void BM_PrintRunToPdf(benchmark::State& state)
     const int n = static_cast<int>(state.range(0));
     const std::string& file = recipeFile(n);
     const QString pdf = scratch().path() + "/out.pdf";
-    shell().endJobPerPage = 0; // one PDF holds the run
+    programGlobals().endJobPerPage = 0; // one PDF holds the run
     int pages = 0;
     for (auto _ : state) {
         QPdfWriter writer(pdf);
@@ -170,6 +171,8 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
     installFontSubstitutions();
+    radovaru::FakeDialogs dialogs;
+    radovaru::setDialogs(&dialogs);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

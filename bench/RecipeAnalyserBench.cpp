@@ -1,6 +1,7 @@
 // Analysis of a pasted recipe page: a real page brings menus, the recipe,
 // reader comments and the footer along with it.
-#include "search/RecipeAnalyser.h"
+#include "support/Fakes.h"
+#include "core/search/RecipeAnalyser.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,4 +69,12 @@ BENCHMARK(BM_AnalyseOneLongLine)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    radovaru::FakeDialogs dialogs;
+    radovaru::setDialogs(&dialogs);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,8 +1,9 @@
 // Import merge and record rewrites over 10,000-recipe CP932 files, the sizes
 // a long-kept collection reaches.
-#include "platform/Cp932.h"
-#include "recipes/RecipeFileOps.h"
-#include "recipes/RecipeRecord.h"
+#include "support/Fakes.h"
+#include "core/platform/Cp932.h"
+#include "core/recipes/RecipeFileOps.h"
+#include "core/recipes/RecipeRecord.h"
 
 #include <benchmark/benchmark.h>
 
@@ -145,6 +146,8 @@ int main(int argc, char** argv)
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
+    radovaru::FakeDialogs dialogs;
+    radovaru::setDialogs(&dialogs);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -1,8 +1,9 @@
 // The list rules and the find over a 10,000-recipe CP932 file, streamed as
 // the recipe window does: one record at a time, nothing kept.
-#include "platform/Cp932.h"
-#include "recipes/RecipeRecord.h"
-#include "search/RecipeListFilter.h"
+#include "support/Fakes.h"
+#include "core/platform/Cp932.h"
+#include "core/recipes/RecipeRecord.h"
+#include "core/search/RecipeListFilter.h"
 
 #include <benchmark/benchmark.h>
 

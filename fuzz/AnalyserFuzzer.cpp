@@ -1,7 +1,7 @@
 // Arbitrary clipboard text: the analyser always returns, and what it returns
 // is valid UTF-8 that the editor can take.
-#include "platform/Cp932.h"
-#include "search/RecipeAnalyser.h"
+#include "core/platform/Cp932.h"
+#include "core/search/RecipeAnalyser.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // Decoding never fails; encoding what was decoded without replacement gives
 // the same bytes back, except where NEC and IBM duplicates map to one code.
-#include "platform/Cp932.h"
+#include "core/platform/Cp932.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -3,8 +3,9 @@
 // keeps the current file's header lines at the top and writes only lines of
 // the two files, one per counted record; one that fails leaves the current
 // file byte for byte as it was.
-#include "recipes/RecipeFileOps.h"
-#include "recipes/RecipeRecord.h"
+#include "support/Fakes.h"
+#include "core/recipes/RecipeFileOps.h"
+#include "core/recipes/RecipeRecord.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -65,6 +66,10 @@ Lines linesOf(const std::string& path)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // Messages are answered and forgotten: a fuzz run makes millions of them.
+    static radovaru::FakeDialogs dialogs;
+    radovaru::setDialogs(&dialogs);
+    dialogs.clear();
     if (size < 2)
         return 0;
     const std::size_t ownSize = std::min<std::size_t>(data[0] | (data[1] << 8), size - 2);

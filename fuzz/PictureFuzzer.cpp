@@ -2,8 +2,8 @@
 // recipe window's checked loader: neither crashes or allocates without bound,
 // and an uncompressed Windows bitmap is accepted only when the file holds all
 // the pixel data its header declares.
-#include "layout/PictureLoad.h"
-#include "recipes/RecipePictures.h"
+#include "core/layout/PictureLoad.h"
+#include "core/recipes/RecipePictures.h"
 
 #include <unistd.h>
 

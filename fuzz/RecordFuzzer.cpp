@@ -1,6 +1,6 @@
 // Arbitrary bytes as a recipe file: the reading loop numbers every line and
 // never fails; a record written back and read again keeps its plain fields.
-#include "recipes/RecipeRecord.h"
+#include "core/recipes/RecipeRecord.h"
 
 #include <unistd.h>
 

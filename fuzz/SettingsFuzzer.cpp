@@ -1,6 +1,6 @@
 // A write after a read of arbitrary bytes changes only the line of that key
 // (or appends one), and reading the key back gives the written value.
-#include "shell/SettingsFile.h"
+#include "core/base/SettingsFile.h"
 
 #include <cstdint>
 #include <cstdlib>

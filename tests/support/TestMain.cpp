@@ -1,8 +1,13 @@
 // Test entry: offscreen Qt, so that window and painting tests run without a
 // display (gtest_discover_tests runs the binary without the test environment).
+#include "support/Fakes.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+using radovaru::FakeDialogs;
+using radovaru::FakePrinterServices;
 
 #ifdef RADOVARU_TEST_WIDGETS
 #include <QApplication>
@@ -18,5 +23,10 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::testing::InitGoogleTest(&argc, argv);
     TestApp app(argc, argv);
+    // Every test starts with recording seams; a test plans its own answers.
+    FakeDialogs dialogs;
+    FakePrinterServices printers;
+    radovaru::setDialogs(&dialogs);
+    radovaru::setPrinterServices(&printers);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,6 @@
 #include "support/TestSupport.h"
 
-#include "shell/ShellGlobals.h"
+#include "core/base/ProgramGlobals.h"
 
 #include <fstream>
 #include <sstream>
@@ -29,7 +29,7 @@ void writeBytes(const std::string& path, const std::string& bytes)
 TempHome::TempHome()
 {
     path_ = dir_.path().toStdString() + "/";
-    previous_ = shell().programFolder;
+    previous_ = programGlobals().programFolder;
     setProgramFolder(path_);
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+// The text helpers every layer shares: trimming, and the conversions between
+// the UTF-8 text of the rules and the QString of Qt, named for their direction.
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace radovaru {
+
+// Without leading and trailing ' '.
+std::string_view trimSpaces(std::string_view s);
+// Without leading and trailing ' ' and TAB.
+std::string_view trimBlanks(std::string_view s);
+// Without trailing ' ' and TAB.
+std::string_view trimBlanksRight(std::string_view s);
+
+// UTF-8 text to a QString.
+inline QString toQString(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// A QString to UTF-8 text.
+inline std::string toUtf8(const QString& text) { return text.toStdString(); }
+
+} // namespace radovaru

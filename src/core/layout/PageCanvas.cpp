@@ -1,0 +1,549 @@
+#include "core/layout/PageCanvas.h"
+
+#include "core/layout/PictureLoad.h"
+#include "core/layout/PrintSettings.h"
+#include "core/platform/Cp932.h"
+#include "core/base/ProgramGlobals.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QPainter>
+
+#include <array>
+#include <cmath>
+
+namespace radovaru {
+
+namespace {
+
+constexpr int rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+
+constexpr std::array<int, 18> kColourTable = {
+    rgb(0, 0, 0),       rgb(0, 0, 255),     rgb(0, 255, 0),    rgb(0, 255, 255),   rgb(255, 0, 0),
+    rgb(255, 0, 255),   rgb(255, 255, 0),   rgb(140, 140, 140), rgb(128, 64, 0),   rgb(0, 208, 208),
+    rgb(255, 191, 213), rgb(243, 199, 105), rgb(233, 238, 15), rgb(49, 187, 34),   rgb(0, 0, 128),
+    rgb(100, 100, 100), rgb(64, 128, 128),  rgb(52, 139, 52),
+};
+constexpr std::array<int, 6> kRainbow = {
+    rgb(240, 80, 80), rgb(255, 255, 0), rgb(80, 240, 80), rgb(80, 230, 230), rgb(80, 80, 240), rgb(167, 80, 254),
+};
+constexpr std::array<int, 9> kPastel = {
+    rgb(255, 204, 153), rgb(255, 255, 102), rgb(204, 255, 153), rgb(153, 255, 153), rgb(153, 255, 255),
+    rgb(153, 204, 255), rgb(204, 204, 255), rgb(204, 153, 255), rgb(255, 153, 255),
+};
+
+int rainbowStep = 0;
+int pastelStep = 0;
+int lineColour = 0;
+
+PageCanvas* printerCanvas_ = nullptr;
+PageCanvas* previewCanvas_ = nullptr;
+int outputTarget_ = OUTPUT_PRINTER;
+std::function<void()> startPageHook_;
+std::function<void(PageCanvas&)> previewCallback_;
+
+PageCanvas& scratchCanvas(int target)
+{
+    static RecordingCanvas printer(OUTPUT_PRINTER);
+    static RecordingCanvas preview(OUTPUT_PREVIEW);
+    RecordingCanvas& c = target == OUTPUT_PREVIEW ? preview : printer;
+    c.primitives.clear(); // a scratch canvas never grows without bound
+    return c;
+}
+
+// Thicker lines for the rainbow colour and for the "太め" line style.
+bool thickLines(int colour) { return colour == COLOR_RAINBOW || printSettings().lineStyle == 1; }
+
+void newLine(PageCanvas& c)
+{
+    c.y += c.lineHeight(c.font);
+    c.x = 0;
+}
+
+void printText(PageCanvas& c, const std::string& text)
+{
+    if (!text.empty()) {
+        c.x += c.drawText({c.x, c.y}, text, c.font, c.textColour, 0);
+        c.sheetHasDrawing = true;
+    }
+    c.pageHasContent = true;
+}
+
+} // namespace
+
+// ---- RecordingCanvas -------------------------------------------------------------
+
+std::vector<CanvasPrimitive> RecordingCanvas::ofKind(CanvasPrimitive::Kind k) const
+{
+    std::vector<CanvasPrimitive> out;
+    for (const auto& p : primitives)
+        if (p.kind == k)
+            out.push_back(p);
+    return out;
+}
+
+std::string RecordingCanvas::allText() const
+{
+    std::string out;
+    for (const auto& p : primitives)
+        if (p.kind == CanvasPrimitive::Kind::Text)
+            out += p.text;
+    return out;
+}
+
+void RecordingCanvas::drawLine(QPointF a, QPointF b, int widthPx, int colour)
+{
+    CanvasPrimitive p;
+    p.kind = CanvasPrimitive::Kind::Line;
+    p.p1 = a;
+    p.p2 = b;
+    p.width = widthPx;
+    p.colour = colour;
+    primitives.push_back(p);
+}
+
+void RecordingCanvas::drawPoint(QPointF at, int widthPx, int colour)
+{
+    CanvasPrimitive p;
+    p.kind = CanvasPrimitive::Kind::Point;
+    p.p1 = at;
+    p.width = widthPx;
+    p.colour = colour;
+    primitives.push_back(p);
+}
+
+void RecordingCanvas::drawCircle(QPointF centre, double radius, int widthPx, int colour)
+{
+    CanvasPrimitive p;
+    p.kind = CanvasPrimitive::Kind::Circle;
+    p.p1 = centre;
+    p.radius = radius;
+    p.width = widthPx;
+    p.colour = colour;
+    primitives.push_back(p);
+}
+
+void RecordingCanvas::drawBox(const QRectF& r, int widthPx, int colour)
+{
+    CanvasPrimitive p;
+    p.kind = CanvasPrimitive::Kind::Box;
+    p.rect = r;
+    p.width = widthPx;
+    p.colour = colour;
+    primitives.push_back(p);
+}
+
+void RecordingCanvas::fillBox(const QRectF& r, int colour)
+{
+    CanvasPrimitive p;
+    p.kind = CanvasPrimitive::Kind::FilledBox;
+    p.rect = r;
+    p.colour = colour;
+    primitives.push_back(p);
+}
+
+double RecordingCanvas::drawText(QPointF topLeft, const std::string& text, const CanvasFont& f, int colour,
+                                 double angle)
+{
+    CanvasPrimitive p;
+    p.kind = CanvasPrimitive::Kind::Text;
+    p.p1 = topLeft;
+    p.text = text;
+    p.font = f;
+    p.colour = colour;
+    p.angle = angle;
+    primitives.push_back(p);
+    return textWidth(text, f);
+}
+
+double RecordingCanvas::textWidth(const std::string& text, const CanvasFont& f)
+{
+    return sjisWidth(text) * HalfCharWidth(f.points);
+}
+
+double RecordingCanvas::lineHeight(const CanvasFont& f)
+{
+    return lineHeightFor ? lineHeightFor(f.points) : f.points * 25.4 / 72.0;
+}
+
+void RecordingCanvas::drawPicture(const QImage& image, const QRectF& target, const QRect& source)
+{
+    CanvasPrimitive p;
+    p.kind = CanvasPrimitive::Kind::Picture;
+    p.rect = target;
+    p.pictureSize = source.size();
+    primitives.push_back(p);
+}
+
+void RecordingCanvas::beginPage(bool newSheet)
+{
+    if (isPreview()) {
+        CanvasPrimitive p;
+        p.kind = CanvasPrimitive::Kind::Clear;
+        primitives.push_back(p);
+        return;
+    }
+    if (!jobOpen_) {
+        jobOpen_ = true;
+        ++sheetsStarted;
+    } else if (newSheet) {
+        CanvasPrimitive p;
+        p.kind = CanvasPrimitive::Kind::NewSheet;
+        primitives.push_back(p);
+        ++sheetsStarted;
+    }
+}
+
+void RecordingCanvas::endJob()
+{
+    CanvasPrimitive p;
+    p.kind = CanvasPrimitive::Kind::EndJob;
+    primitives.push_back(p);
+    ++jobsEnded;
+    jobOpen_ = false;
+}
+
+void RecordingCanvas::showPage() { ++pagesShown; }
+
+// ---- selection ---------------------------------------------------------------------
+
+void setPrinterCanvas(PageCanvas* canvas) { printerCanvas_ = canvas; }
+void setPreviewCanvas(PageCanvas* canvas) { previewCanvas_ = canvas; }
+PageCanvas* printerCanvas() { return printerCanvas_; }
+PageCanvas* previewCanvas() { return previewCanvas_; }
+int OutputTarget() { return outputTarget_; }
+void SetOutputTarget(int target) { outputTarget_ = target == OUTPUT_PREVIEW ? OUTPUT_PREVIEW : OUTPUT_PRINTER; }
+
+PageCanvas& currentCanvas()
+{
+    PageCanvas* c = outputTarget_ == OUTPUT_PREVIEW ? previewCanvas_ : printerCanvas_;
+    return c ? *c : scratchCanvas(outputTarget_);
+}
+
+void setStartPageHook(std::function<void()> hook) { startPageHook_ = std::move(hook); }
+void setPreviewWindowCallback(std::function<void(PageCanvas&)> callback) { previewCallback_ = std::move(callback); }
+
+// ---- page control ----------------------------------------------------------------------
+
+void SetX(double x) { currentCanvas().x = x; }
+void SetY(double y) { currentCanvas().y = y; }
+double CurrentX() { return currentCanvas().x; }
+double CurrentY() { return currentCanvas().y; }
+
+double SheetWidth() { return currentCanvas().widthMm() - 0.5 + printSettings().extraPaperWidth; }
+
+void SetCanvasScale(double unit)
+{
+    PageCanvas& c = currentCanvas();
+    if (!c.isPreview())
+        c.unit = unit;
+}
+
+void StartPage()
+{
+    PageCanvas& c = currentCanvas();
+    c.pageHasContent = false;
+    if (c.isPreview()) {
+        c.beginPage(false);
+    } else {
+        c.unit = 6;
+        // A new sheet only when the current one holds something, so that a
+        // page never lands on a sheet that is already printed and no empty
+        // sheet comes out after a finished job.
+        const bool newSheet = c.sheetHasDrawing;
+        c.beginPage(newSheet);
+        if (newSheet)
+            c.x = c.y = 0;
+    }
+    c.sheetHasDrawing = false;
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+    if (startPageHook_)
+        startPageHook_();
+}
+
+void EndPage()
+{
+    PageCanvas& c = currentCanvas();
+    if (!c.isPreview()) {
+        if (programGlobals().endJobPerPage == 1) {
+            c.endJob();
+            c.x = c.y = 0;
+            c.sheetHasDrawing = false;
+        }
+        return;
+    }
+    if (c.pageHasContent) {
+        c.showPage();
+        if (previewCallback_)
+            previewCallback_(c);
+    }
+}
+
+void EndPrintJob()
+{
+    PageCanvas& c = currentCanvas();
+    if (c.isPreview() || programGlobals().endJobPerPage != 0)
+        return;
+    c.endJob();
+    c.x = c.y = 0;
+    c.sheetHasDrawing = false;
+}
+
+// ---- colours and drawing -------------------------------------------------------------------
+
+int ColorFromIndex(int c)
+{
+    if (c == COLOR_RAINBOW) {
+        if (rainbowStep >= 6)
+            rainbowStep = 0;
+        ++rainbowStep;
+        return kRainbow[rainbowStep - 1];
+    }
+    if (c == COLOR_PASTEL) {
+        if (pastelStep >= 9)
+            pastelStep = 0;
+        ++pastelStep;
+        return kPastel[pastelStep - 1];
+    }
+    if (c >= 0 && c < int(kColourTable.size()))
+        return kColourTable[c];
+    if (c >= -6 && c <= -1)
+        return kRainbow[-c - 1];
+    return c;
+}
+
+int lastLineColour() { return lineColour; }
+
+void resetColourState()
+{
+    rainbowStep = 0;
+    pastelStep = 0;
+    lineColour = 0;
+}
+
+void DrawLine(int style, double x1, double y1, double x2, double y2, int colour)
+{
+    PageCanvas& c = currentCanvas();
+    c.lineWidth = 1;
+    if (colour != COLOR_SAME)
+        lineColour = ColorFromIndex(colour);
+    const bool thick = thickLines(colour);
+    if (style >= 1 && style <= 9) {
+        if (style == 1 && thick)
+            style = 2;
+        c.lineWidth = style;
+        c.drawLine({x1, y1}, {x2, y2}, style, lineColour);
+        c.sheetHasDrawing = true;
+        c.x = x2;
+        c.y = y2;
+        return;
+    }
+    if (style != -1)
+        return;
+
+    c.lineWidth = thick ? 2 : 1;
+    const bool vertical = x1 == x2;
+    const double from = vertical ? y1 : x1;
+    const double to = vertical ? y2 : x2;
+    const int ls = printSettings().lineStyle;
+    const bool circles = !(ls == 0 || ls == 1);
+    const double step = circles ? 1.0 : 0.4;
+    const double radius = c.dotCircleRadius();
+    // Positions from the start by whole steps, so that the last dot lands on
+    // the end point instead of drifting past it.
+    bool any = false;
+    QPointF last;
+    for (long k = 0;; ++k) {
+        const double v = from + k * step;
+        if (v > to + 1e-9)
+            break;
+        const QPointF at = vertical ? QPointF(x1, v) : QPointF(v, y1);
+        if (circles)
+            c.drawCircle(at, radius, c.lineWidth, lineColour);
+        else
+            c.drawPoint(at, c.lineWidth, lineColour);
+        last = at;
+        any = true;
+    }
+    if (any) {
+        c.sheetHasDrawing = true;
+        c.x = last.x();
+        c.y = last.y();
+    }
+}
+
+void DrawBox(int style, double x1, double y1, double x2, double y2, int colour)
+{
+    PageCanvas& c = currentCanvas();
+    if (colour == COLOR_RAINBOW && style == 1)
+        style = 2;
+    if (colour != COLOR_SAME)
+        lineColour = ColorFromIndex(colour);
+    if (style >= 1 && style <= 9)
+        c.lineWidth = style;
+    c.drawBox(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), c.lineWidth, lineColour);
+    c.sheetHasDrawing = true;
+    c.x = x2;
+    c.y = y2;
+}
+
+void FillBox(int, double x1, double y1, double x2, double y2, int colour)
+{
+    PageCanvas& c = currentCanvas();
+    c.lineWidth = 1;
+    c.fillBox(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), ColorFromIndex(colour));
+    c.sheetHasDrawing = true;
+    c.x = x2;
+    c.y = y2;
+}
+
+void DrawCircle(double x, double y, double radius, int colour)
+{
+    PageCanvas& c = currentCanvas();
+    c.drawCircle({x, y}, radius, c.lineWidth, ColorFromIndex(colour));
+    c.sheetHasDrawing = true;
+}
+
+void CopyPictureToCanvas(const QImage& holder, double x, double y, double width, double height)
+{
+    if (holder.isNull() || width <= 0 || height <= 0)
+        return;
+    PageCanvas& c = currentCanvas();
+    c.drawPicture(holder, QRectF(x, y, width, height), holder.rect());
+    c.sheetHasDrawing = true;
+}
+
+void PrintPictureAsDib(const QImage& picture, const QRectF& destMm, const QRect& sourcePx)
+{
+    if (picture.isNull())
+        return;
+    const QRect source = sourcePx.isEmpty() ? picture.rect() : sourcePx.intersected(picture.rect());
+    if (source.isEmpty() || destMm.isEmpty())
+        return;
+    PageCanvas& c = currentCanvas();
+    c.drawPicture(picture, destMm, source);
+    c.sheetHasDrawing = true;
+}
+
+QRect ShowPictureFitted(const std::string& file, QImage& holder, QImage& target)
+{
+    if (target.isNull())
+        return {};
+    target.fill(Qt::white);
+    if (!file.empty()) {
+        if (file.find_first_not_of(' ') == std::string::npos)
+            return {};
+        QImage loaded;
+        if (!loadPicture(file, loaded))
+            return {};
+        holder = loaded;
+    }
+    if (holder.isNull() || holder.width() <= 0 || holder.height() <= 0)
+        return {};
+    double w = target.width();
+    double h = w * holder.height() / holder.width();
+    if (h > target.height()) {
+        h = target.height();
+        w = h * holder.width() / holder.height();
+    }
+    const QRect r(0, 0, int(std::lround(w)), int(std::lround(h)));
+    if (r.isEmpty())
+        return {};
+    QPainter p(&target);
+    p.drawImage(r, holder);
+    return r;
+}
+
+// ---- text -------------------------------------------------------------------------------------
+
+double HalfCharWidth(double size) { return size / 5.67; }
+void SetFontName(const std::string& name) { currentCanvas().font.name = name; }
+void SetFontSize(double size) { currentCanvas().font.points = size; }
+double CurrentFontSize() { return currentCanvas().font.points; }
+std::string CurrentFontName() { return currentCanvas().font.name; }
+void SetTextColor(int colour) { currentCanvas().textColour = ColorFromIndex(colour); }
+
+void PrintNoNL(const std::string& text) { printText(currentCanvas(), text); }
+
+void PrintLine(const std::string& text)
+{
+    PageCanvas& c = currentCanvas();
+    printText(c, text);
+    newLine(c);
+}
+
+void PrintWrapped(const std::string& text, double rightLimit)
+{
+    PageCanvas& c = currentCanvas();
+    const double w = HalfCharWidth(c.font.points);
+    const double x0 = c.x;
+    const std::u32string chars = toU32(text);
+    const std::size_t n = chars.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        char32_t ch = chars[i];
+        // The stored form of a line break inside a field.
+        if (ch == U'\\' && i + 1 < n && chars[i + 1] == U'n') {
+            ++i;
+            ch = U'\r';
+        }
+        if (ch == U'\n')
+            continue;
+        if (ch == U'\r') {
+            newLine(c);
+            c.x = x0;
+            continue;
+        }
+        if (rightLimit < c.x + w * sjisWidth(ch)) {
+            newLine(c);
+            c.x = x0;
+        }
+        std::string one;
+        appendUtf8(one, ch);
+        c.x += c.drawText({c.x, c.y}, one, c.font, c.textColour, 0);
+        c.sheetHasDrawing = true;
+    }
+    c.pageHasContent = true;
+}
+
+void PrintRotatedText(const std::string& text, double angle)
+{
+    PageCanvas& c = currentCanvas();
+    // The escapement of a font is in tenths of a degree, modulo a full turn.
+    const double a = std::fmod(std::round(angle * 10), 3600.0) / 10.0;
+    if (!text.empty()) {
+        const double advance = c.drawText({c.x, c.y}, text, c.font, c.textColour, a);
+        const double rad = a * M_PI / 180.0;
+        c.x += advance * std::cos(rad);
+        c.y -= advance * std::sin(rad);
+        c.sheetHasDrawing = true;
+    }
+    c.pageHasContent = true;
+}
+
+std::vector<std::string> fontListEntries(const std::vector<std::string>& installed)
+{
+    std::vector<std::string> list = {"ＭＳ ゴシック", "ＭＳ 明朝", "ＭＳ Ｐゴシック", "ＭＳ Ｐ明朝",
+                                     "-------------------"};
+    for (const auto& name : installed) {
+        if (name.empty() || name[0] == '@')
+            continue;
+        bool fixed = false;
+        for (int i = 0; i < 4; ++i)
+            fixed = fixed || name == list[i];
+        if (!fixed)
+            list.push_back(name);
+    }
+    return list;
+}
+
+void FillFontList(std::vector<std::string>& list)
+{
+    std::vector<std::string> installed;
+    for (const QString& family : QFontDatabase::families())
+        installed.push_back(family.toStdString());
+    list = fontListEntries(installed);
+}
+
+} // namespace radovaru

@@ -1,0 +1,36 @@
+#pragma once
+// The system clipboard (text and picture), behind an interface so that tests
+// plant what the user copied.
+
+#include <QImage>
+
+#include <string>
+
+namespace radovaru {
+
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    // UTF-8 text; empty when the clipboard holds no text.
+    virtual std::string text() = 0;
+    virtual void setText(const std::string& utf8) = 0;
+    // A null image when the clipboard holds no picture.
+    virtual QImage image() = 0;
+    virtual void setImage(const QImage& image) = 0;
+};
+
+// The program-wide clipboard: the system one unless a test installed another.
+Clipboard& clipboard();
+void setClipboard(Clipboard* c);
+
+// The desktop clipboard through QGuiApplication (needs a running application).
+class SystemClipboard : public Clipboard {
+public:
+    std::string text() override;
+    void setText(const std::string& utf8) override;
+    QImage image() override;
+    void setImage(const QImage& image) override;
+};
+
+
+} // namespace radovaru

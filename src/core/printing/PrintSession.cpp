@@ -1,0 +1,93 @@
+#include "core/printing/PrintSession.h"
+
+#include "core/layout/PageCanvas.h"
+#include "core/layout/PageDecorations.h"
+#include "core/layout/PrintSettings.h"
+#include "core/platform/Paths.h"
+#include "core/base/SettingsFile.h"
+#include "core/base/ProgramGlobals.h"
+
+namespace radovaru {
+
+namespace {
+
+class CanvasHost : public PrintRunHost {
+public:
+    CanvasHost(RecipePageComposer& composer, int layout, const PrintRunHooks& hooks, PrintRunReport& report)
+        : composer_(composer), layout_(layout), hooks_(hooks), report_(report)
+    {
+    }
+
+    bool startPage() override
+    {
+        StartPage();
+        ++report_.pages;
+        return true;
+    }
+    int printPage(int pageNo, int x1, int x2) override
+    {
+        const int r = composer_.PrintRecipePage(layout_, pageNo, x1, x2);
+        if (!composer_.error().empty() && report_.error.empty())
+            report_.error = composer_.error();
+        return r;
+    }
+    void drawPaperDecorations(int mode) override { DrawPaperDecorations(mode); }
+    bool endPage() override
+    {
+        EndPage();
+        if (hooks_.progress)
+            hooks_.progress(report_.pages);
+        // A file that could not be read ends the run here rather than at the
+        // page limit.
+        if (!report_.error.empty())
+            return false;
+        return !(hooks_.stopRequested && hooks_.stopRequested());
+    }
+    bool confirmNextSheet(int kind) override
+    {
+        return hooks_.confirm ? hooks_.confirm(kind) : ConfirmNextSheet(kind);
+    }
+
+private:
+    RecipePageComposer& composer_;
+    int layout_;
+    const PrintRunHooks& hooks_;
+    PrintRunReport& report_;
+};
+
+} // namespace
+
+int requestRunCode(const PrintRunRequest& request)
+{
+    return printRunCode(request.mode, printSettings().fourUpLayout);
+}
+
+PrintRunReport executePrintRun(const PrintRunRequest& request, const PrintRunHooks& hooks)
+{
+    PrintRunReport report;
+    const int code = requestRunCode(request);
+    if (!isPrintableRunCode(code)) {
+        report.end = RunEnd::Refused;
+        return report;
+    }
+    SetCanvasScale(6);
+    const PaperSizeSpec& p = printSettings().paper;
+    const SheetRanges ranges = computeSheetRanges(p.bindingMargin, p.pageWidth, SheetWidth());
+    RecipePageComposer composer(request.source);
+    CanvasHost host(composer, request.layout, hooks, report);
+    report.end = runPrintSheets(code, ranges, host);
+    EndPrintJob();
+    return report;
+}
+
+std::string currentRecipeFilePath()
+{
+    std::string stored = ReadSetting("", "FILE");
+    if (stored.find_first_not_of(' ') == std::string::npos)
+        stored = programGlobals().programName + ".csv";
+    const std::string local = LocalPath(stored);
+    const std::string existing = ShortPathName(local);
+    return existing.empty() ? local : existing;
+}
+
+} // namespace radovaru

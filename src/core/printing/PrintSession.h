@@ -1,0 +1,47 @@
+#pragma once
+// One print run over the canvas that OutputTarget selects: the sheet loops of
+// PrintRun.h with the page composer, the sheet decorations and the page life
+// cycle of the canvas. The caller sets up the canvas (printer, PDF or preview)
+// and tears it down; nothing here knows a device.
+
+#include "core/printing/PrintRun.h"
+#include "core/printing/RecipePageComposer.h"
+
+#include <functional>
+#include <string>
+
+namespace radovaru {
+
+struct PrintRunRequest {
+    PageSource source;
+    int layout = LayoutPicture1; // 1..5
+    int mode = ModeFront;        // 1..6
+};
+
+struct PrintRunReport {
+    RunEnd end = RunEnd::EndOfFile;
+    std::string error; // why the run stopped early, empty when it did not
+    int pages = 0;     // sheet sides started
+};
+
+struct PrintRunHooks {
+    // Between sheet sides; true to go on. Default: ConfirmNextSheet.
+    std::function<bool(int kind)> confirm;
+    // Asked after every sheet side; true stops the run (the preview's
+    // "ソフト強制終了", a failed device).
+    std::function<bool()> stopRequested;
+    // After every sheet side, with the number of sides done.
+    std::function<void(int pages)> progress;
+};
+
+// The run code of the request with the current print settings, and whether
+// it can be printed at all (checked before any device is opened).
+int requestRunCode(const PrintRunRequest& request);
+
+// Runs the pages; ends with EndPrintJob. A refused combination draws nothing.
+PrintRunReport executePrintRun(const PrintRunRequest& request, const PrintRunHooks& hooks = {});
+
+// The local path of the current recipe file (settings key FILE).
+std::string currentRecipeFilePath();
+
+} // namespace radovaru

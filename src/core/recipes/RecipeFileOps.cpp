@@ -1,0 +1,727 @@
+#include "core/recipes/RecipeFileOps.h"
+
+#include "core/platform/AtomicFile.h"
+#include "core/platform/Clock.h"
+#include "core/platform/Cp932.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/Paths.h"
+#include "core/recipes/RecipeRecord.h"
+#include "core/base/FileDialog.h"
+#include "core/base/SettingsFile.h"
+#include "core/base/ProgramGlobals.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <optional>
+#include <unordered_set>
+
+namespace radovaru {
+
+const char* const kCreateTitle = "新規レシピファイル作成";
+const char* const kCreatePrompt =
+    "新しく作成するレシピファイル名を指定してください。\r\n\r\n（ファイル名は英字8文字以下でお願いします）";
+const char* const kNameLengthMessage = "レシピファイル名は英数字２～８文字にしてください。";
+const char* const kNameSymbolMessage = "レシピファイル名に記号(./\\等)は使わないでください。";
+const char* const kNameExistsMessage =
+    "すでに同じ名前のレシピファイルがあります。\r\n違うレシピファイル名を指定してください\r\n";
+const char* const kRecipeFileFilter = "ＣＳＶ (*.csv)|*.csv|全て (*.*)|*.*||";
+const char* const kImportFileFilter =
+    "CSVファイル (*.csv)|*.csv|テキスト (*.csv;*.txt)|*.csv;*.txt|全て (*.*)|*.*||";
+
+namespace {
+
+const std::string kLineEnd = "\r\n";
+RecipeRewriteHook g_rewriteHook = nullptr;
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+bool isFile(const std::string& local) { return !local.empty() && QFileInfo(q(local)).isFile(); }
+
+std::string trimBlanks(std::string_view s)
+{
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    return std::string(s);
+}
+
+std::string defaultFileName() { return programGlobals().programName + ".csv"; }
+
+std::string programFolder()
+{
+    std::string f = programGlobals().programFolder;
+    return f.empty() ? QDir::currentPath().toStdString() + "/" : f;
+}
+
+std::string encodedOrEmpty(const std::string& utf8) { return encodeCp932(utf8).bytes; }
+
+// Commits a writer with the rewrite hook in place, as the settings file does.
+bool commitWithHook(AtomicFileWriter& out)
+{
+    setAtomicCommitHook(g_rewriteHook);
+    bool ok = out.commit();
+    setAtomicCommitHook(nullptr);
+    return ok;
+}
+
+bool writeNewFile(const std::string& local, const std::string& bytes, std::string* error)
+{
+    AtomicFileWriter out(local);
+    bool ok = out.open() && out.write(bytes) && commitWithHook(out);
+    if (!ok && error)
+        *error = out.errorString();
+    return ok;
+}
+
+bool copyFileAtomically(const std::string& from, const std::string& to)
+{
+    QFile in(q(from));
+    if (!QFileInfo(q(from)).isFile() || !in.open(QIODevice::ReadOnly))
+        return false;
+    AtomicFileWriter out(to);
+    if (!out.open())
+        return false;
+    char buf[1 << 16];
+    for (;;) {
+        qint64 n = in.read(buf, sizeof buf);
+        if (n < 0)
+            return false; // the writer's destructor drops the temporary file
+        if (n == 0)
+            break;
+        if (!out.write(std::string_view(buf, static_cast<std::size_t>(n))))
+            return false;
+    }
+    return out.commit();
+}
+
+std::string newFileContent(bool withSamples)
+{
+    std::string text;
+    for (const char* h : kAuthorHeaderLines)
+        text += std::string(h) + kLineEnd;
+    text += std::string(kColumnHeaderLine) + kLineEnd;
+    if (withSamples)
+        for (const char* s : kSampleRecordLines)
+            text += std::string(s) + kLineEnd;
+    return encodedOrEmpty(text);
+}
+
+int countRecords(const std::string& local)
+{
+    RecipeFileReader in(local);
+    RecipeRecord r;
+    int n = 0;
+    while (in.nextRecord(r))
+        ++n;
+    return n;
+}
+
+int refreshList(const ListRefresher& refresh)
+{
+    return refresh ? refresh() : countRecords(recipeFile().localPath());
+}
+
+void warn(const std::string& text)
+{
+    dialogs().message(text, programGlobals().programName, MsgIcon::Exclamation, MsgButtons::Ok);
+}
+
+void inform(const std::string& text)
+{
+    dialogs().message(text, programGlobals().programName, MsgIcon::None, MsgButtons::Ok);
+}
+
+std::string absoluteUpper(const std::string& local)
+{
+    return asciiUpper(QDir::cleanPath(QFileInfo(q(local)).absoluteFilePath()).toStdString());
+}
+
+bool sameFile(const std::string& a, const std::string& b)
+{
+    if (absoluteUpper(a) == absoluteUpper(b))
+        return true;
+    QString ca = QFileInfo(q(a)).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(q(b)).canonicalFilePath();
+}
+
+// Whether bytes are valid UTF-8 and contain at least one multi-byte character.
+void scanUtf8(std::string_view s, bool& valid, bool& multibyte)
+{
+    for (std::size_t i = 0; i < s.size();) {
+        unsigned char b = static_cast<unsigned char>(s[i]);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t n = (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+        if (n == 0 || b == 0xC0 || b == 0xC1 || i + n > s.size()) {
+            valid = false;
+            return;
+        }
+        for (std::size_t k = 1; k < n; ++k) {
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
+                valid = false;
+                return;
+            }
+        }
+        multibyte = true;
+        i += n;
+    }
+}
+
+std::string mergeKeyOfRaw(const std::string& raw, bool* ok)
+{
+    RecipeRecord r;
+    SplitRecordLine(decodeCp932(raw, ok), r);
+    return RecordMergeKey(r);
+}
+
+std::string sortKeyOfRaw(const std::string& raw)
+{
+    RecipeRecord r;
+    SplitRecordLine(decodeCp932(raw), r);
+    return RecordSortKey(r);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- state
+
+RecipeFileState& recipeFile()
+{
+    static RecipeFileState state;
+    return state;
+}
+
+std::string RecipeFileState::localPath() const
+{
+    if (storedPath.empty())
+        return {};
+    std::string local = LocalPath(storedPath);
+    std::string found = ShortPathName(local);
+    return found.empty() ? local : found;
+}
+
+std::string currentRecipeLocalPath() { return recipeFile().localPath(); }
+
+std::string RecipeFileState::fileName() const
+{
+    std::size_t cut = storedPath.find_last_of("\\/");
+    return cut == std::string::npos ? storedPath : storedPath.substr(cut + 1);
+}
+
+void setRecipeRewriteHook(RecipeRewriteHook hook) { g_rewriteHook = hook; }
+
+// ---------------------------------------------------------------- messages
+
+std::string switchedMessage(const std::string& path, int rows)
+{
+    return "レシピファイルを読み込みました" + kLineEnd + "「" + path + "」" + kLineEnd + kLineEnd
+           + "    レシピ数：" + std::to_string(rows) + kLineEnd;
+}
+
+std::string importedMessage(const std::string& path, const ImportCounts& c)
+{
+    return "レシピファイルをインポートしました" + kLineEnd + "「" + path + "」" + kLineEnd + kLineEnd
+           + "    追加レシピ数：" + std::to_string(c.added) + kLineEnd
+           + "    更新レシピ数：" + std::to_string(c.updated) + kLineEnd
+           + "    合計レシピ数：" + std::to_string(c.total()) + kLineEnd;
+}
+
+std::string alreadyLoadedMessage(const std::string& path) { return "「" + path + "」は既に読み込み済です"; }
+
+std::string rewriteFailedMessage(const std::string& path, const std::string& reason)
+{
+    return "レシピファイル「" + path + "」に書き込めませんでした。" + kLineEnd
+           + "ファイルは変更前のままです。" + (reason.empty() ? "" : kLineEnd + reason);
+}
+
+// ---------------------------------------------------------------- start
+
+std::string backupPathForToday()
+{
+    std::string folder = programGlobals().backupFolder.empty() ? programFolder() + "bak/" : programGlobals().backupFolder;
+    return folder + programGlobals().programName
+           + appClock().now().date().toString(QStringLiteral("yyyyMMdd")).toStdString() + ".csv";
+}
+
+std::string OpenRecipeFileAtStart()
+{
+    RecipeFileState& state = recipeFile();
+    state.currentRecord = -1;
+    std::string file = trimBlanks(ReadSetting("", "FILE"));
+    if (file.empty()) {
+        file = defaultFileName();
+        WriteSetting("", "FILE", file);
+    }
+    state.storedPath = file;
+    if (!isFile(ShortPathName(LocalPath(file)))) {
+        // FILE stays as it is: the fallback repeats until the user chooses a file.
+        state.storedPath = defaultFileName();
+        if (!isFile(ShortPathName(LocalPath(state.storedPath)))) {
+            std::string target = LocalPath(state.storedPath);
+            std::string sample = ShortPathName(LocalPath("sample.csv"));
+            if (isFile(sample))
+                copyFileAtomically(sample, target);
+            else
+                writeNewFile(target, newFileContent(true), nullptr);
+        }
+    }
+    std::string local = state.localPath();
+    if (isFile(local)) {
+        // Errors are ignored: a read-only backup folder must not stop the start.
+        std::string backup = backupPathForToday();
+        QDir().mkpath(q(FolderOf(backup)));
+        copyFileAtomically(local, backup);
+    }
+    return local;
+}
+
+// ---------------------------------------------------------------- switch
+
+FileOpResult SwitchRecipeFile(const ListRefresher& refresh)
+{
+    std::string chosen = FileDialog(true, nullptr, programFolder(), "", "レシピファイルの切替え",
+                                    kRecipeFileFilter);
+    return SwitchRecipeFileTo(chosen, refresh);
+}
+
+FileOpResult SwitchRecipeFileTo(const std::string& chosen, const ListRefresher& refresh)
+{
+    FileOpResult result;
+    if (chosen.empty() || !isFile(chosen)) {
+        result.status = FileOpStatus::Cancelled;
+        return result;
+    }
+    std::string stored = StoredPath(chosen);
+    SettingsWriteResult w = WriteSetting("", "FILE", stored);
+    if (!w.ok()) {
+        result.status = FileOpStatus::Failed;
+        result.message = w.message;
+        warn(w.message);
+        return result;
+    }
+    RecipeFileState& state = recipeFile();
+    state.storedPath = stored;
+    state.currentRecord = -1;
+    result.path = stored;
+    result.rows = refreshList(refresh);
+    result.message = switchedMessage(stored, result.rows);
+    inform(result.message);
+    return result;
+}
+
+// ---------------------------------------------------------------- create
+
+FileOpResult CreateRecipeFile(const ListRefresher& refresh)
+{
+    std::optional<std::string> name = dialogs().input(kCreatePrompt, kCreateTitle, "");
+    if (!name || name->empty()) {
+        FileOpResult result;
+        result.status = FileOpStatus::Cancelled;
+        return result;
+    }
+    return CreateRecipeFileNamed(*name, refresh);
+}
+
+FileOpResult CreateRecipeFileNamed(const std::string& name, const ListRefresher& refresh)
+{
+    FileOpResult result;
+    auto refuse = [&result](const std::string& text) {
+        result.status = FileOpStatus::Refused;
+        result.message = text;
+        warn(text);
+        return result;
+    };
+    if (name.empty()) {
+        result.status = FileOpStatus::Cancelled;
+        return result;
+    }
+    std::size_t n = charCount(name);
+    if (n < 2 || n > 8)
+        return refuse(kNameLengthMessage);
+    if (name.find_first_of(".\\/:") != std::string::npos)
+        return refuse(kNameSymbolMessage);
+    Cp932Encoding enc = encodeCp932(name);
+    if (!enc.ok)
+        return refuse(unencodableMessage(enc.badChar));
+    if (name.find('\0') != std::string::npos)
+        return refuse(kNameSymbolMessage);
+
+    std::string stored = ".\\" + name + "\\" + name + ".csv";
+    if (!ShortPathName(LocalPath(stored)).empty())
+        return refuse(kNameExistsMessage);
+
+    // A folder of that name in another case serves, as it would on Windows.
+    std::string folder = ShortPathName(programFolder() + name);
+    if (folder.empty()) {
+        folder = programFolder() + name;
+        QDir().mkpath(q(folder));
+    }
+    std::string local = folder + "/" + name + ".csv";
+    std::string error;
+    if (!writeNewFile(local, newFileContent(false), &error)) {
+        result.status = FileOpStatus::Failed;
+        result.message = "レシピファイル「" + stored + "」を作成できませんでした。"
+                         + (error.empty() ? "" : kLineEnd + error);
+        warn(result.message);
+        return result;
+    }
+    RecipeFileState& state = recipeFile();
+    state.storedPath = stored;
+    state.currentRecord = -1;
+    SettingsWriteResult w = WriteSetting("", "FILE", stored);
+    if (!w.ok())
+        warn(w.message);
+    result.path = stored;
+    result.rows = refreshList(refresh);
+    return result;
+}
+
+// ---------------------------------------------------------------- import
+
+FileOpResult ImportRecipeFile(const ListRefresher& refresh)
+{
+    std::string chosen = FileDialog(true, nullptr, programFolder(), "", "レシピのインポート",
+                                    kImportFileFilter);
+    return ImportRecipeFileFrom(chosen, refresh);
+}
+
+FileOpResult ImportRecipeFileFrom(const std::string& chosen, const ListRefresher& refresh)
+{
+    FileOpResult result;
+    if (chosen.empty()) {
+        result.status = FileOpStatus::Cancelled;
+        return result;
+    }
+    std::string own = recipeFile().localPath();
+    if (sameFile(chosen, own)) {
+        result.status = FileOpStatus::Refused;
+        result.message = alreadyLoadedMessage(chosen);
+        warn(result.message);
+        return result;
+    }
+    std::string error;
+    MergeStatus m = MergeRecipeFiles(own, chosen, result.counts, &error);
+    if (m != MergeStatus::Ok) {
+        result.status = FileOpStatus::Failed;
+        result.message = error;
+        warn(error);
+        return result;
+    }
+    recipeFile().currentRecord = -1;
+    result.path = chosen;
+    result.rows = refreshList(refresh);
+    result.message = importedMessage(chosen, result.counts);
+    inform(result.message);
+    return result;
+}
+
+namespace {
+
+// One side of the merge: the current line and its key; ended sorts last.
+struct MergeSide {
+    MergeSide(RecipeFileReader& reader, bool fromImport) : in(reader), imported(fromImport) {}
+    RecipeFileReader& in;
+    bool imported;
+    bool ended = false;
+    bool badCp932 = false;
+    bool utf8 = true;
+    bool multibyte = false;
+    RecipeLine line;
+    std::string key;
+
+    void checkText(const std::string& raw)
+    {
+        if (!imported)
+            return;
+        bool ok = true;
+        decodeCp932(raw, &ok);
+        badCp932 = badCp932 || !ok;
+        if (utf8)
+            scanUtf8(raw, utf8, multibyte);
+    }
+    void advance()
+    {
+        if (ended || !in.nextLine(line)) {
+            ended = true;
+            return;
+        }
+        bool ok = true;
+        key = mergeKeyOfRaw(line.raw, &ok);
+        if (imported) {
+            badCp932 = badCp932 || !ok;
+            if (utf8)
+                scanUtf8(line.raw, utf8, multibyte);
+        }
+    }
+};
+
+} // namespace
+
+MergeStatus MergeRecipeFiles(const std::string& ownPath, const std::string& importPath,
+                             ImportCounts& counts, std::string* error)
+{
+    counts = {};
+    auto fail = [error](MergeStatus s, const std::string& text) {
+        if (error)
+            *error = text;
+        return s;
+    };
+    // Only a regular file: a device or a pipe named here must not hang the program.
+    if (!isFile(importPath))
+        return fail(MergeStatus::CannotReadImport, "「" + importPath + "」を読み込めませんでした。");
+    RecipeFileReader imp(importPath);
+    if (!imp.isOpen())
+        return fail(MergeStatus::CannotReadImport,
+                    "「" + importPath + "」を読み込めませんでした。" + kLineEnd + imp.errorString());
+    bool ownExists = QFileInfo::exists(q(ownPath));
+    RecipeFileReader own(ownExists ? ownPath : std::string());
+    if (ownExists && !own.isOpen())
+        return fail(MergeStatus::CannotReadOwn,
+                    "レシピファイル「" + ownPath + "」を読み込めませんでした。" + kLineEnd + own.errorString());
+
+    AtomicFileWriter out(ownPath);
+    if (!out.open())
+        return fail(MergeStatus::WriteFailed, rewriteFailedMessage(ownPath, out.errorString()));
+
+    MergeSide a(own, false);
+    MergeSide b(imp, true);
+
+    // Header lines at the top of the own file; its column header line is dropped.
+    std::unordered_set<std::string> remembered;
+    RecipeLine line;
+    while (a.in.nextLine(line) && line.kind == RecipeLineKind::Header) {
+        out.write(line.raw);
+        out.write(kLineEnd);
+        remembered.insert(trimBlanks(line.raw));
+    }
+    // The imported file's header lines that the own file does not have yet.
+    line = {}; // an empty imported file must not be judged by the own file's last line
+    while (b.in.nextLine(line) && line.kind == RecipeLineKind::Header) {
+        b.checkText(line.raw);
+        if (remembered.count(trimBlanks(line.raw)))
+            continue;
+        out.write(line.raw);
+        out.write(kLineEnd);
+    }
+    b.checkText(line.raw); // the imported column header line
+    out.write(encodedOrEmpty(kColumnHeaderLine));
+    out.write(kLineEnd);
+
+    // Every later line takes part in the merge, "@" lines included.
+    a.advance();
+    b.advance();
+    while (!(a.ended && b.ended)) {
+        if (b.badCp932)
+            break;
+        bool aFirst = b.ended || (!a.ended && a.key < b.key);
+        bool bFirst = !aFirst && (a.ended || b.key < a.key);
+        if (aFirst) {
+            out.write(a.line.raw);
+            out.write(kLineEnd);
+            ++counts.kept;
+            a.advance();
+        } else if (bFirst) {
+            out.write(b.line.raw);
+            out.write(kLineEnd);
+            ++counts.added;
+            b.advance();
+        } else {
+            a.advance(); // the own record is replaced by the imported one
+            out.write(b.line.raw);
+            out.write(kLineEnd);
+            ++counts.updated;
+            b.advance();
+        }
+    }
+    if (b.badCp932 || (b.utf8 && b.multibyte)) {
+        counts = {};
+        return fail(MergeStatus::NotCp932, "「" + importPath
+                                               + "」はシフトJIS（CP932）のレシピファイルではないため、"
+                                                 "インポートできません。");
+    }
+    if (imp.readError()) {
+        counts = {};
+        return fail(MergeStatus::CannotReadImport, "「" + importPath + "」を読み込めませんでした。");
+    }
+    if (own.readError()) {
+        counts = {};
+        return fail(MergeStatus::CannotReadOwn, "レシピファイル「" + ownPath + "」を読み込めませんでした。");
+    }
+    if (!commitWithHook(out)) {
+        counts = {};
+        return fail(MergeStatus::WriteFailed, rewriteFailedMessage(ownPath, out.errorString()));
+    }
+    return MergeStatus::Ok;
+}
+
+// ---------------------------------------------------------------- rewrites
+
+namespace {
+
+// One pass over the file: drops record `remove` (0: none) and puts `newLine`
+// (CP932 bytes, no line end; empty: none) before the first record whose sort
+// key is greater than `key`.
+RewriteResult rewriteRecords(const std::string& path, int remove, const std::string& newLine,
+                             const std::string& key, bool insert)
+{
+    RewriteResult result;
+    auto fail = [&result, &path](RewriteStatus s, const std::string& reason) {
+        result.status = s;
+        result.recordNumber = -1;
+        result.message = s == RewriteStatus::ReadFailed
+                             ? "レシピファイル「" + path + "」を読み込めませんでした。"
+                                   + (reason.empty() ? "" : kLineEnd + reason)
+                             : rewriteFailedMessage(path, reason);
+        return result;
+    };
+    if (!isFile(path))
+        return fail(RewriteStatus::ReadFailed, "");
+    RecipeFileReader in(path);
+    if (!in.isOpen())
+        return fail(RewriteStatus::ReadFailed, in.errorString());
+    AtomicFileWriter out(path);
+    if (!out.open())
+        return fail(RewriteStatus::WriteFailed, out.errorString());
+
+    const std::string columnHeader = encodedOrEmpty(kColumnHeaderLine);
+    bool sawColumnHeader = false;
+    bool removed = false;
+    bool inserted = !insert;
+    int next = 1; // number of the next non-"@" line written
+    RecipeLine line;
+    while (in.nextLine(line)) {
+        switch (line.kind) {
+        case RecipeLineKind::Header:
+            out.write(line.raw);
+            break;
+        case RecipeLineKind::ColumnHeader:
+            out.write(columnHeader);
+            sawColumnHeader = true;
+            next = 2;
+            break;
+        case RecipeLineKind::Record:
+            if (line.recordNumber == remove) {
+                removed = true;
+                continue;
+            }
+            if (!inserted && sortKeyOfRaw(line.raw) > key) {
+                out.write(newLine);
+                out.write(kLineEnd);
+                result.recordNumber = next++;
+                inserted = true;
+            }
+            out.write(line.raw);
+            ++next;
+            break;
+        }
+        out.write(kLineEnd);
+    }
+    if (in.readError())
+        return fail(RewriteStatus::ReadFailed, in.errorString());
+    if (remove > 0 && !removed) {
+        result.status = RewriteStatus::NotFound;
+        result.message = "レシピ（" + std::to_string(remove) + "行目）が見つかりません。";
+        return result;
+    }
+    if (!inserted) {
+        if (!sawColumnHeader) {
+            // Without it the new record would be read as the column header line.
+            out.write(columnHeader);
+            out.write(kLineEnd);
+            next = 2;
+        }
+        out.write(newLine);
+        out.write(kLineEnd);
+        result.recordNumber = next;
+    }
+    if (!commitWithHook(out))
+        return fail(RewriteStatus::WriteFailed, out.errorString());
+    return result;
+}
+
+bool encodeLine(const std::string& recordLine, std::string& bytes, RewriteResult& result)
+{
+    std::string_view l = recordLine;
+    while (!l.empty() && (l.back() == '\n' || l.back() == '\r'))
+        l.remove_suffix(1);
+    Cp932Encoding e = encodeCp932(l);
+    if (!e.ok) {
+        result.status = RewriteStatus::Unencodable;
+        result.message = unencodableMessage(e.badChar);
+        return false;
+    }
+    if (e.bytes.find_first_of("\r\n") != std::string::npos) {
+        // A line break inside would split the record in two.
+        result.status = RewriteStatus::Unencodable;
+        result.message = "レシピに改行文字が含まれているため保存できません。";
+        return false;
+    }
+    bytes = std::move(e.bytes);
+    return true;
+}
+
+RewriteResult onCurrentFile(RewriteResult r, bool deleting)
+{
+    if (r.ok())
+        recipeFile().currentRecord = deleting ? -1 : r.recordNumber;
+    return r;
+}
+
+} // namespace
+
+RewriteResult DeleteRecordIn(const std::string& localPath, int r)
+{
+    if (r < 2) {
+        RewriteResult result;
+        result.status = RewriteStatus::NotFound;
+        result.message = "レシピ（" + std::to_string(r) + "行目）が見つかりません。";
+        return result;
+    }
+    RewriteResult result = rewriteRecords(localPath, r, {}, {}, false);
+    result.recordNumber = -1;
+    return result;
+}
+
+RewriteResult InsertRecordIn(const std::string& localPath, const std::string& recordLine,
+                             const std::string& sortKey)
+{
+    RewriteResult result;
+    std::string bytes;
+    if (!encodeLine(recordLine, bytes, result))
+        return result;
+    return rewriteRecords(localPath, 0, bytes, sortKey, true);
+}
+
+RewriteResult UpdateRecordIn(const std::string& localPath, int r, const std::string& recordLine,
+                             const std::string& sortKey)
+{
+    RewriteResult result;
+    std::string bytes;
+    if (!encodeLine(recordLine, bytes, result))
+        return result;
+    if (r < 2)
+        return rewriteRecords(localPath, 0, bytes, sortKey, true);
+    return rewriteRecords(localPath, r, bytes, sortKey, true);
+}
+
+RewriteResult DeleteRecord(int r)
+{
+    return onCurrentFile(DeleteRecordIn(recipeFile().localPath(), r), true);
+}
+
+RewriteResult InsertRecord(const std::string& recordLine, const std::string& sortKey)
+{
+    return onCurrentFile(InsertRecordIn(recipeFile().localPath(), recordLine, sortKey), false);
+}
+
+RewriteResult UpdateRecord(int r, const std::string& recordLine, const std::string& sortKey)
+{
+    return onCurrentFile(UpdateRecordIn(recipeFile().localPath(), r, recordLine, sortKey), false);
+}
+
+} // namespace radovaru

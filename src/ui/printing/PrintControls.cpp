@@ -1,0 +1,184 @@
+#include "ui/printing/PrintControls.h"
+
+#include "core/layout/PrintSettings.h"
+#include "core/platform/Dialogs.h"
+#include "ui/printing/PreviewWindow.h"
+#include "core/printing/PrintRun.h"
+#include "core/printing/PrintSession.h"
+#include "ui/printing/PrinterSelectWindow.h"
+#include "ui/printing/QtPrintOutput.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QProgressDialog>
+#include <QPushButton>
+
+#include <memory>
+
+namespace radovaru {
+
+namespace {
+
+std::function<OutputChoice(QWidget*)> g_chooser;
+constexpr int kProgressFromPage = 4;
+
+// Cmb_men: the six sheet modes, "超整理手帳" preselected on the four-up papers.
+void fillModes(QComboBox* modes)
+{
+    modes->clear();
+    for (const std::string& m : printModeItems())
+        modes->addItem(QString::fromStdString(m));
+    modes->setCurrentIndex(defaultPrintModeIndex(printSettings().fourUpLayout));
+}
+
+// The program title of the window caption ("RECIPE - file.csv").
+std::string appTitleOf(const QWidget* window)
+{
+    const QString caption = window->windowTitle();
+    const qsizetype dash = caption.indexOf(" - ");
+    const QString title = dash >= 0 ? caption.left(dash) : caption;
+    return title.trimmed().isEmpty() ? std::string("RECIPE") : title.trimmed().toStdString();
+}
+
+int recordNumberOf(const QListWidgetItem* item) { return item ? item->data(Qt::UserRole).toInt() : 0; }
+
+// Busy for the whole run: window disabled, hourglass; undone however the
+// run ends.
+class BusyWindow {
+public:
+    explicit BusyWindow(QWidget* w) : w_(w)
+    {
+        w_->setEnabled(false);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QCoreApplication::processEvents();
+    }
+    ~BusyWindow()
+    {
+        QApplication::restoreOverrideCursor();
+        w_->setEnabled(true);
+    }
+
+private:
+    QWidget* w_;
+};
+
+// A sheet prompt with the normal pointer.
+bool confirmWithArrow(int kind)
+{
+    QApplication::changeOverrideCursor(Qt::ArrowCursor);
+    const bool go = ConfirmNextSheet(kind);
+    QApplication::changeOverrideCursor(Qt::WaitCursor);
+    return go;
+}
+
+void printClicked(QWidget* window)
+{
+    auto* type = window->findChild<QComboBox*>("Cmb_Type");
+    auto* modes = window->findChild<QComboBox*>("Cmb_men");
+    auto* fromSelected = window->findChild<QCheckBox*>("chk_selctstart");
+    auto* list = window->findChild<QListWidget*>("List1");
+    auto* range = window->findChild<QComboBox*>("Cmb_bunrui21");
+    if (!type || !modes || type->currentText().trimmed().isEmpty())
+        return;
+    if (!list || list->count() == 0) {
+        dialogs().message(kNothingToPrintMessage);
+        return;
+    }
+    const bool startAtSelection = fromSelected && fromSelected->isChecked();
+    if (startAtSelection && !list->currentItem())
+        list->setCurrentRow(0);
+
+    const OutputChoice choice = g_chooser ? g_chooser(window) : choosePrinterOutput(window);
+    if (choice.selection == 0)
+        return;
+
+    PrintRunRequest request;
+    request.layout = type->currentIndex() + 1;
+    request.mode = modes->currentIndex() + 1;
+    // The file the list was filled from, so that record numbers agree.
+    const QString listed = window->property("recipeFilePath").toString();
+    request.source.recipeFile = listed.isEmpty() ? currentRecipeFilePath() : listed.toStdString();
+    request.source.startRecord = startAtSelection ? recordNumberOf(list->currentItem()) : 0;
+    request.source.rangeText = range ? range->currentText().trimmed().toStdString() : std::string();
+    request.source.appTitle = appTitleOf(window);
+
+    if (!isPrintableRunCode(requestRunCode(request))) {
+        dialogs().message(kRefusedRunMessage, {}, MsgIcon::Exclamation);
+        return;
+    }
+    PrintDestination dest;
+    if (choice.selection == 1 && choice.pdf) {
+        FileDialogRequest ask;
+        ask.open = false;
+        ask.title = "PDF ファイルに保存";
+        ask.filter = "PDF ファイル|*.pdf||";
+        ask.defaultExtension = "pdf";
+        ask.initialName = "recipes.pdf";
+        dest.pdf = true;
+        dest.pdfPath = dialogs().fileDialog(ask);
+        if (dest.pdfPath.empty())
+            return;
+    }
+    dest.printer = choice.printer;
+
+    PrintRunReport report;
+    {
+        BusyWindow busy(window);
+        PrintRunHooks hooks;
+        hooks.confirm = confirmWithArrow;
+        // Long runs say how far they are; the preview shows every page anyway.
+        std::unique_ptr<QProgressDialog> progress;
+        if (choice.selection != 2)
+            hooks.progress = [&](int pages) {
+                if (pages < kProgressFromPage)
+                    return;
+                if (!progress) {
+                    progress = std::make_unique<QProgressDialog>(window->window());
+                    progress->setObjectName("PrintProgress");
+                    progress->setWindowTitle("印刷");
+                    progress->setCancelButton(nullptr);
+                    progress->setRange(0, 0);
+                    progress->setMinimumDuration(0);
+                }
+                progress->setLabelText(QString("%1 ページ印刷しました").arg(pages));
+                progress->show();
+                QCoreApplication::processEvents();
+            };
+        report = choice.selection == 2 ? previewPrintRun(window, request, hooks)
+                                       : printToDestination(dest, request, hooks);
+    }
+    if (!report.error.empty())
+        dialogs().message(report.error, {}, MsgIcon::Exclamation);
+}
+
+} // namespace
+
+void setOutputChooser(std::function<OutputChoice(QWidget*)> chooser) { g_chooser = std::move(chooser); }
+
+void setupPrintControls(QWidget* window)
+{
+    auto* type = window->findChild<QComboBox*>("Cmb_Type");
+    auto* modes = window->findChild<QComboBox*>("Cmb_men");
+    auto* print = window->findChild<QPushButton*>("Cmd_print");
+    if (auto* from = window->findChild<QCheckBox*>("chk_selctstart"); from && from->text().isEmpty())
+        from->setText("選択行より");
+    if (print && print->text().isEmpty())
+        print->setText("印刷");
+    if (type) {
+        type->clear();
+        for (const std::string& t : recipeLayoutItems())
+            type->addItem(QString::fromStdString(t));
+        type->setCurrentIndex(0);
+        if (modes) {
+            fillModes(modes);
+            // Every click on a layout refills the modes, even the same layout.
+            QObject::connect(type, &QComboBox::activated, modes, [modes](int) { fillModes(modes); });
+        }
+    }
+    if (print)
+        QObject::connect(print, &QPushButton::clicked, window, [window] { printClicked(window); });
+}
+
+} // namespace radovaru

@@ -1,0 +1,151 @@
+#include "ui/printing/PrintPdfCommand.h"
+
+#include "core/layout/PrintSettings.h"
+#include "core/printing/PrintRun.h"
+#include "ui/printing/QtPrintOutput.h"
+#include "core/platform/Cp932.h"
+#include "core/recipes/RecipeRecord.h"
+#include "core/base/CommandLine.h"
+#include "core/base/SettingsFile.h"
+#include "core/base/ProgramGlobals.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+namespace radovaru {
+
+namespace {
+
+std::optional<int> intOption(const CommandLine& cl, const char* name, int lo, int hi, std::string& error)
+{
+    if (!cl.has(name))
+        return std::nullopt;
+    const std::string v = cl.value(name);
+    char* end = nullptr;
+    const long n = std::strtol(v.c_str(), &end, 10);
+    if (v.empty() || *end != '\0' || n < lo || n > hi) {
+        error = "--" + std::string(name) + " must be a number from " + std::to_string(lo) + " to " +
+                std::to_string(hi) + " (got \"" + v + "\")";
+        return std::nullopt;
+    }
+    return static_cast<int>(n);
+}
+
+// The print settings of the program folder; a folder that was never set up
+// prints with the defaults, without writing anything there.
+void loadSettings(std::optional<int> paper)
+{
+    if (QFileInfo::exists(QString::fromStdString(programGlobals().settingsPath()))) {
+        LoadPrintSettings(paper ? *paper : roundToInt(parseSettingNumber(ReadSetting("", "YOUSI"))));
+        return;
+    }
+    const std::string home = programGlobals().programFolder;
+    QTemporaryDir scratch;
+    setProgramFolder(scratch.path().toStdString());
+    WriteDefaultPrintSettings();
+    LoadPrintSettings(paper ? *paper : 0);
+    setProgramFolder(home);
+}
+
+} // namespace
+
+bool wantsHeadlessPrint(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--print-pdf") == 0 || std::strncmp(argv[i], "--print-pdf=", 12) == 0)
+            return true;
+    return false;
+}
+
+int runPrintPdfCommand(const CommandLine& cl)
+{
+    std::string error;
+    const std::string out = cl.value("print-pdf");
+    if (out.empty())
+        error = "--print-pdf needs the name of the PDF file";
+    const auto layout = intOption(cl, "layout", 1, 5, error);
+    const auto mode = intOption(cl, "mode", 1, 6, error);
+    const auto paper = intOption(cl, "paper", 0, 16, error);
+    std::optional<SheetChoice> sheet;
+    if (cl.has("sheet")) {
+        sheet = sheetFromName(cl.value("sheet"));
+        if (!sheet) {
+            std::string names;
+            for (const std::string& n : sheetNames())
+                names += (names.empty() ? "" : ", ") + n;
+            error = "--sheet must be one of " + names + " (got \"" + cl.value("sheet") + "\")";
+        }
+    }
+    if (!error.empty()) {
+        std::fprintf(stderr, "radovaru: %s\n", error.c_str());
+        return 2;
+    }
+
+    loadSettings(paper);
+    PrintRunRequest request;
+    request.layout = layout.value_or(LayoutPicture1);
+    request.mode = mode.value_or(defaultPrintModeIndex(printSettings().fourUpLayout) + 1);
+    request.source.recipeFile = cl.has("file") ? QFileInfo(QString::fromStdString(cl.value("file")))
+                                                     .absoluteFilePath()
+                                                     .toStdString()
+                                               : currentRecipeFilePath();
+    request.source.rangeText = "全て";
+    request.source.appTitle = "RECIPE";
+
+    if (!isPrintableRunCode(requestRunCode(request))) {
+        std::fprintf(stderr, "radovaru: %s\n", kRefusedRunMessage);
+        return 1;
+    }
+    // A program folder that was never opened has no recipe file yet: its
+    // first start would create one with the built-in samples, so print those.
+    QTemporaryDir samples;
+    if (!cl.has("file") && !QFileInfo(QString::fromStdString(request.source.recipeFile)).exists()) {
+        std::string text;
+        for (const char* h : kAuthorHeaderLines)
+            text += encodeCp932(h).bytes + "\r\n";
+        text += encodeCp932(kColumnHeaderLine).bytes + "\r\n";
+        for (const char* r : kSampleRecordLines)
+            text += encodeCp932(r).bytes + "\r\n";
+        const std::string path = samples.path().toStdString() + "/" + programGlobals().programName + ".csv";
+        QFile f(QString::fromStdString(path));
+        if (f.open(QIODevice::WriteOnly) && f.write(text.data(), qint64(text.size())) == qint64(text.size())) {
+            std::fprintf(stderr, "radovaru: no recipe file at %s; printing the built-in sample recipes\n",
+                         request.source.recipeFile.c_str());
+            request.source.recipeFile = path;
+        }
+    }
+    if (!QFileInfo(QString::fromStdString(request.source.recipeFile)).isFile()) {
+        std::fprintf(stderr, "radovaru: レシピファイルがありません: %s\n", request.source.recipeFile.c_str());
+        return 1;
+    }
+    // As the print button with an empty list: a file without recipes is refused, not
+    // turned into an empty page reported as printed.
+    if (RecipeRecord first; !ReadRecipeRecord(request.source.recipeFile, 2, first)) {
+        std::fprintf(stderr, "radovaru: 印刷するデータがありません。\n");
+        return 1;
+    }
+
+    PrintDestination dest;
+    dest.pdf = true;
+    dest.pdfPath = out;
+    dest.sheet = sheet;
+    PrintRunHooks hooks;
+    hooks.progress = [](int pages) {
+        if (pages % 50 == 0)
+            std::fprintf(stderr, "radovaru: %d pages\n", pages);
+    };
+    const PrintRunReport report = printToDestination(dest, request, hooks);
+    if (!report.error.empty()) {
+        std::fprintf(stderr, "radovaru: %s\n", report.error.c_str());
+        return 1;
+    }
+    std::fprintf(stderr, "radovaru: %s: %d page%s\n", out.c_str(), report.pages, report.pages == 1 ? "" : "s");
+    return 0;
+}
+
+} // namespace radovaru

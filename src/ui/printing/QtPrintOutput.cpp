@@ -1,0 +1,135 @@
+#include "ui/printing/QtPrintOutput.h"
+
+#include "core/layout/PrintSettings.h"
+#include "ui/layout/QtPrinterCanvas.h"
+#include "core/printing/PrinterSheetSettings.h"
+#include "core/base/ProgramGlobals.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <memory>
+
+namespace radovaru {
+
+namespace {
+
+// Restores a program-wide value when the run ends, however it ends.
+template <typename T>
+class Restore {
+public:
+    Restore(T& ref, T value) : ref_(ref), old_(ref) { ref_ = value; }
+    ~Restore() { ref_ = old_; }
+
+private:
+    T& ref_;
+    T old_;
+};
+
+void applySheet(QPrinter& printer, const SheetChoice& sheet)
+{
+    printer.setPageLayout(QPageLayout(QPageSize(sheet.size), sheet.orientation, QMarginsF()));
+}
+
+} // namespace
+
+PrintRunReport printToDestination(const PrintDestination& dest, const PrintRunRequest& request,
+                                  PrintRunHooks hooks)
+{
+    PrintRunReport report;
+    if (!isPrintableRunCode(requestRunCode(request))) {
+        report.end = RunEnd::Refused;
+        return report;
+    }
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QString::fromStdString(dest.documentName));
+    printer.setCreator("RADOVARU");
+    QString tempPath;
+    if (dest.pdf) {
+        // Reserve a temporary name in the target's folder: the rename at the
+        // end then replaces the target in one step.
+        const QFileInfo target(QString::fromStdString(dest.pdfPath));
+        QTemporaryFile reserve(target.absolutePath() + "/." + target.fileName() + ".XXXXXX");
+        reserve.setAutoRemove(false);
+        if (!reserve.open()) {
+            report.end = RunEnd::DeviceStop;
+            report.error = "PDF ファイルを作れません: " + dest.pdfPath + " (" +
+                           reserve.errorString().toStdString() + ")";
+            return report;
+        }
+        tempPath = reserve.fileName();
+        reserve.close();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(tempPath);
+        applySheet(printer, dest.sheet ? *dest.sheet
+                                       : sheetForRun(printSettings().paperIndex, request.mode));
+    } else {
+        if (!dest.printer.empty())
+            printer.setPrinterName(QString::fromStdString(dest.printer));
+        if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat) {
+            report.end = RunEnd::DeviceStop;
+            report.error = "プリンターが見つかりません" +
+                           (dest.printer.empty() ? std::string() : ": " + dest.printer);
+            return report;
+        }
+        if (dest.sheet)
+            applySheet(printer, *dest.sheet);
+        else if (auto stored = storedPrinterSheet(printer.printerName().toStdString()))
+            printer.setPageLayout(*stored); // the user's page set-up for this printer
+    }
+
+    // A PDF has no unprintable border; the page keeps the border the
+    // settings give, as on a printer.
+    const double border = printSettings().printableBorder;
+    std::unique_ptr<QtPrinterCanvas> canvas =
+        dest.pdf ? std::make_unique<QtPrinterCanvas>(printer, QMarginsF(border, border, border, border))
+                 : std::make_unique<QtPrinterCanvas>(printer);
+    setPrinterCanvas(canvas.get());
+    const int oldTarget = OutputTarget();
+    SetOutputTarget(OUTPUT_PRINTER);
+    // One PDF holds the whole run: one job, no paper to turn.
+    Restore<int> oneJob(programGlobals().endJobPerPage, dest.pdf ? 0 : programGlobals().endJobPerPage);
+    if (dest.pdf)
+        hooks.confirm = [](int) { return true; };
+
+    bool deviceFailed = false;
+    auto outerStop = hooks.stopRequested;
+    hooks.stopRequested = [&] {
+        if (canvas->jobsStarted() == 0 || printer.printerState() == QPrinter::Error) {
+            deviceFailed = true;
+            return true;
+        }
+        return outerStop && outerStop();
+    };
+    report = executePrintRun(request, hooks);
+    canvas->finish();
+    setPrinterCanvas(nullptr);
+    SetOutputTarget(oldTarget);
+    if (deviceFailed || printer.printerState() == QPrinter::Error) {
+        report.end = RunEnd::DeviceStop;
+        if (report.error.empty())
+            report.error = dest.pdf ? "PDF ファイルを書けません: " + dest.pdfPath
+                                    : "印刷できませんでした: " + printer.printerName().toStdString();
+    }
+
+    if (dest.pdf) {
+        const bool ok = report.error.empty() && report.end != RunEnd::Refused;
+        const QByteArray from = QFile::encodeName(tempPath);
+        const QByteArray to = QFile::encodeName(QFileInfo(QString::fromStdString(dest.pdfPath)).absoluteFilePath());
+        if (!ok || std::rename(from.constData(), to.constData()) != 0) {
+            QFile::remove(tempPath);
+            if (ok) {
+                report.end = RunEnd::DeviceStop;
+                report.error = "PDF ファイルを書けません: " + dest.pdfPath;
+            }
+        }
+    }
+    return report;
+}
+
+} // namespace radovaru

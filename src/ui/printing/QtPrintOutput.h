@@ -1,0 +1,32 @@
+#pragma once
+// Real output of a print run: a CUPS printer through QPrinter (one print job
+// per page when endJobPerPage is 1), or one PDF file holding the whole run.
+
+#include "core/printing/PrintSession.h"
+#include "core/printing/SheetChoice.h"
+
+#include <optional>
+
+#include <string>
+
+namespace radovaru {
+
+struct PrintDestination {
+    bool pdf = false;
+    std::string printer; // CUPS queue; empty: the user's default printer
+    std::string pdfPath; // local path of the PDF file
+    // The sheet; none: for a PDF the one the run needs (sheetForRun), for a
+    // printer the page set-up remembered for it, else its default media.
+    std::optional<SheetChoice> sheet;
+    // The job title the print queue shows (and cups-pdf names its file by).
+    std::string documentName = "RADOVARU";
+};
+
+// Runs the request on the destination. A PDF is written to a temporary file
+// beside the target and renamed when the run succeeded, so a failed run
+// leaves no half file and does not replace an existing one; a PDF run asks
+// no sheet prompts. The report's error says why output failed.
+PrintRunReport printToDestination(const PrintDestination& destination, const PrintRunRequest& request,
+                                  PrintRunHooks hooks = {});
+
+} // namespace radovaru

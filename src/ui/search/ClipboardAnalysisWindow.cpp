@@ -1,0 +1,168 @@
+#include "ui/search/ClipboardAnalysisWindow.h"
+
+#include "core/platform/Clipboard.h"
+#include "core/search/RecipeAnalyser.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QWidget>
+
+namespace radovaru {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+template <class T> T* control(QWidget* root, const char* name)
+{
+    return root->findChild<T*>(QString::fromLatin1(name));
+}
+
+void setBoxText(QWidget* root, const char* name, const QString& text)
+{
+    QWidget* w = control<QWidget>(root, name);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(text);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        p->setPlainText(text);
+    else if (auto* t = qobject_cast<QTextEdit*>(w))
+        t->setPlainText(text);
+    else if (auto* c = qobject_cast<QComboBox*>(w))
+        c->setCurrentText(text); // edit text, or the matching entry of a list
+}
+
+// Selects the entry equal to text (trimmed on both sides when asked); an
+// unknown word leaves the box as it is.
+void selectEntry(QWidget* root, const char* name, const QString& text, bool trimmed)
+{
+    auto* c = control<QComboBox>(root, name);
+    if (!c)
+        return;
+    const QString want = trimmed ? text.trimmed() : text;
+    for (int i = 0; i < c->count(); ++i) {
+        const QString entry = trimmed ? c->itemText(i).trimmed() : c->itemText(i);
+        if (entry == want) {
+            c->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+// The editor's own clear command when the window has it; otherwise the same
+// clearing done here.
+void clearEditor(QWidget* root)
+{
+    if (auto* clear = control<QAbstractButton>(root, "Cmd_Update_4"); clear && clear->isEnabled()) {
+        clear->click();
+        return;
+    }
+    for (const char* name : {"Txt_key1", "txt_yobi_0", "txt_yobi_1", "txt_yobi_2"})
+        setBoxText(root, name, QString());
+    for (int i = 0; i <= 12; ++i)
+        setBoxText(root, ("Txt_biko_" + std::to_string(i)).c_str(), QString());
+    for (const char* name : {"Cmb_bunrui11", "cmb_mokuteki", "cmb_kokuseki", "cmb_tema", "cmb_cost", "cmb_tokusyu"})
+        if (auto* c = control<QComboBox>(root, name); c && c->count() > 0)
+            c->setCurrentIndex(0);
+    if (auto* c = control<QComboBox>(root, "cmb_name")) {
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+    }
+}
+
+struct Author {
+    int index = -1;
+    QString text;
+};
+
+Author rememberAuthor(QWidget* root)
+{
+    Author a;
+    if (auto* c = control<QComboBox>(root, "cmb_name")) {
+        a.index = c->currentIndex();
+        a.text = c->currentText();
+    }
+    return a;
+}
+
+void restoreAuthor(QWidget* root, const Author& a)
+{
+    auto* c = control<QComboBox>(root, "cmb_name");
+    if (!c)
+        return;
+    if (a.index >= 0 && a.index < c->count() && c->itemText(a.index) == a.text)
+        c->setCurrentIndex(a.index);
+    else if (c->isEditable())
+        c->setEditText(a.text);
+    else
+        c->setCurrentText(a.text);
+}
+
+// The window stays disabled, with the busy pointer, while the boxes fill.
+class BusyWindow {
+public:
+    explicit BusyWindow(QWidget* w) : w_(w), wasEnabled_(w->isEnabled())
+    {
+        w_->setEnabled(false);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~BusyWindow()
+    {
+        QApplication::restoreOverrideCursor();
+        w_->setEnabled(wasEnabled_);
+    }
+    BusyWindow(const BusyWindow&) = delete;
+    BusyWindow& operator=(const BusyWindow&) = delete;
+
+private:
+    QWidget* w_;
+    bool wasEnabled_;
+};
+
+} // namespace
+
+void fillEditorFromAnalysis(QWidget* root, const RecipeAnalysis& r)
+{
+    selectEntry(root, "cmb_mokuteki", qs(r.kind), false);
+    setBoxText(root, "Txt_key1", qs(r.title));
+    setBoxText(root, "txt_yobi_1", qs(r.steps));
+    setBoxText(root, "Txt_biko_0", qs(r.servings));
+    setBoxText(root, "Txt_biko_2", qs(r.memo));
+    setBoxText(root, "Txt_biko_4", qs(r.protein));
+    setBoxText(root, "Txt_biko_5", qs(r.carbohydrate));
+    setBoxText(root, "Txt_biko_7", qs(r.fat));
+    setBoxText(root, "Txt_biko_11", qs(r.salt));
+    setBoxText(root, "Txt_biko_10", qs(r.date));
+    setBoxText(root, "Txt_biko_9", qs(r.time));
+    setBoxText(root, "Txt_biko_12", qs(r.calories));
+    selectEntry(root, "cmb_kokuseki", qs(r.cuisine), true);
+    setBoxText(root, "cmb_cost", qs(r.cost));
+    setBoxText(root, "cmb_tokusyu", qs(r.specialDiet));
+    setBoxText(root, "Txt_biko_1", qs(r.description));
+    setBoxText(root, "txt_yobi_0", qs(r.ingredients));
+    // Choosing the group refills the item box, so the item comes second.
+    selectEntry(root, "Cmb_bunrui11", qs(r.group), false);
+    selectEntry(root, "cmb_bunrui12", qs(r.item), true);
+}
+
+void AnalyseClipboardRecipe(QWidget* root, const std::string& text)
+{
+    if (!root || !hasRecipeText(text))
+        return;
+    const Author author = rememberAuthor(root);
+    clearEditor(root);
+    BusyWindow busy(root);
+    const RecipeAnalysis values = AnalyseRecipeText(text);
+    fillEditorFromAnalysis(root, values);
+    restoreAuthor(root, author);
+}
+
+void runClipboardAnalysis(QWidget* recipeWindow)
+{
+    AnalyseClipboardRecipe(recipeWindow, clipboard().text());
+}
+
+} // namespace radovaru

@@ -1,0 +1,112 @@
+#include "ui/shell/StartUp.h"
+
+#include "core/layout/PrintSettings.h"
+#include "core/platform/Cp932.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/PrinterServices.h"
+#include "core/base/SettingsFile.h"
+#include "core/base/ProgramGlobals.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+
+namespace radovaru {
+
+InstanceLock::InstanceLock(const std::string& programFolder)
+    : file_(std::make_unique<QLockFile>(QString::fromStdString(programFolder + programGlobals().programName + ".lock")))
+{
+    // Never stale by age: a running copy may be idle for days. A lock left by
+    // a copy that crashed is recognised by its dead process id.
+    file_->setStaleLockTime(0);
+    if (file_->tryLock(0))
+        state_ = State::Acquired;
+    else if (file_->error() == QLockFile::LockFailedError)
+        state_ = State::HeldElsewhere;
+    else
+        state_ = State::Unavailable;
+}
+
+InstanceLock::~InstanceLock() = default;
+
+namespace {
+
+int settingInt(std::string_view key) { return roundToInt(parseSettingNumber(ReadSetting("", key))); }
+
+} // namespace
+
+std::optional<int> marginCorrectionMm(double offsetMm, int bindingMargin)
+{
+    const double twips = offsetMm / 25.4 * 1440.0;
+    const int mm = roundToInt(twips / 56.7);
+    if (mm > 0 && mm < 6 && mm != bindingMargin)
+        return mm;
+    return std::nullopt;
+}
+
+StartUpOutcome StartUp(const std::string& version, const FrameMetrics& metrics)
+{
+    StartUpOutcome out;
+    ProgramGlobals& g = programGlobals();
+    g.version = version;
+    setProgramFolder(g.programFolder);
+
+    // Folder creation and the change of directory run on whatever happens.
+    const QString folder = QString::fromStdString(g.programFolder);
+    QDir programDir(folder);
+    if (!QFileInfo(QString::fromStdString(g.backupFolder)).isDir())
+        programDir.mkdir("bak");
+    if (!QFileInfo(QString::fromStdString(g.dataFolder)).isDir())
+        programDir.mkdir("dat");
+    const bool listable = QFileInfo(folder).isDir() && QFileInfo(folder).isReadable();
+    if (!listable && folder != "/")
+        dialogs().message("[" + g.programFolder + "]がみつかりません（これ出たら教えてね）");
+    else
+        QDir::setCurrent(folder);
+
+    out.lock = std::make_unique<InstanceLock>(g.programFolder);
+    if (out.lock->state() == InstanceLock::State::HeldElsewhere) {
+        dialogs().message("既に起動されています", {}, MsgIcon::Exclamation);
+        out.alreadyRunning = true;
+        return out;
+    }
+
+    if (!QFileInfo::exists(QString::fromStdString(g.settingsPath()))) {
+        WriteSetting("", "VERSION", version);
+        WriteSetting("", "ID", "");
+        WriteSetting("", "X", std::to_string((metrics.screenWidth - metrics.frameWidth) / 2));
+        WriteSetting("", "Y", std::to_string((metrics.screenHeight - metrics.frameHeight) / 2));
+        WriteDefaultPrintSettings();
+        out.result = FirstStart;
+    }
+    if (ReadSetting("", "VERSION") != version) {
+        WriteSetting("", "VERSION", version);
+        WriteDefaultPrintSettings();
+        if (out.result != FirstStart)
+            out.result = NewVersion;
+    }
+
+    out.yTwips = settingInt("Y");
+    out.xTwips = settingInt("X");
+
+    LoadPrintSettings(settingInt("YOUSI"));
+
+    g.idTokens = asciiUpper(ReadSetting("", "ID")) + " ";
+    g.imeKana = settingInt("IMEKANA");
+
+    g.endJobPerPage = 1;
+    if (g.idTokens.find("QXV ") != std::string::npos) {
+        dialogs().message("両面印刷てすと");
+        g.endJobPerPage = 0;
+    }
+
+    // An unknown offset reads as 0, which is no correction.
+    PrintSettings& ps = printSettings();
+    out.marginCorrection = marginCorrectionMm(printerServices().physicalLeftOffsetMm(""),
+                                              ps.paper.bindingMargin);
+    if (out.marginCorrection)
+        ps.printableBorder = *out.marginCorrection;
+    return out;
+}
+
+} // namespace radovaru

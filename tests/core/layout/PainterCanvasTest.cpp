@@ -1,0 +1,206 @@
+// Pages rendered through the painter canvas onto an image: rules land at
+// their millimetre, Japanese text is real glyphs, line height comes from the
+// font.
+#include "core/layout/Fonts.h"
+#include "core/layout/PageCanvas.h"
+#include "core/layout/PageDecorations.h"
+#include "core/layout/PainterCanvas.h"
+#include "core/layout/PrintSettings.h"
+#include "core/base/ProgramGlobals.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QImage>
+
+#include <cstdlib>
+
+using namespace radovaru;
+
+namespace {
+
+constexpr double kPxPerMm = 10; // 254 dpi
+
+int inkAt(const QImage& img, int x, int y) { return 255 - qGray(img.pixel(x, y)); }
+
+// Dark pixels in a column band [x0, x1) over rows [y0, y1).
+int inkIn(const QImage& img, QRect r)
+{
+    int n = 0;
+    r = r.intersected(img.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += inkAt(img, x, y) > 60;
+    return n;
+}
+
+class PainterCanvasTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved_ = printSettings();
+        resetColourState();
+        installFontSubstitutions();
+    }
+    void TearDown() override
+    {
+        setPreviewCanvas(nullptr);
+        setPrinterCanvas(nullptr);
+        SetOutputTarget(OUTPUT_PRINTER);
+        printSettings() = saved_;
+    }
+    // A canvas of the given mm size over a white image.
+    std::unique_ptr<PainterCanvas> canvasFor(QImage& img, double wMm, double hMm, int target)
+    {
+        img = QImage(int(wMm * kPxPerMm), int(hMm * kPxPerMm), QImage::Format_RGB32);
+        img.setDotsPerMeterX(int(kPxPerMm * 1000));
+        img.setDotsPerMeterY(int(kPxPerMm * 1000));
+        img.fill(Qt::white);
+        auto c = PainterCanvas::forImage(&img, kPxPerMm, target);
+        if (target == OUTPUT_PREVIEW)
+            setPreviewCanvas(c.get());
+        else
+            setPrinterCanvas(c.get());
+        SetOutputTarget(target);
+        return c;
+    }
+    PrintSettings saved_;
+};
+
+void bibleSettings()
+{
+    PrintSettings& ps = printSettings();
+    ps = PrintSettings{};
+    ps.paperIndex = 0;
+    ps.printableBorder = 3;
+    ps.punchHoles = 1;
+    ps.cutLineColor = 0;
+    ps.titleDecoration = 3;
+    ps.shadeColor = 0xEEEEEE;
+    ps.paper.bindingMargin = 8;
+    ps.paper.pageWidth = 88;
+    ps.paper.pageHeight = 167;
+    ps.paper.headTop = 4;
+    ps.paper.dataTop = 9;
+    ps.paper.footTop = 156;
+    ps.paper.headFontName = "ＭＳ ゴシック";
+    ps.paper.headFontSize = 12;
+    ps.paper.dataFontName = "ＭＳ 明朝";
+    ps.paper.dataFontSize = 9;
+    ps.paper.defaultFontName = "ＭＳ ゴシック";
+    ps.paper.defaultFontSize = 9;
+}
+
+TEST_F(PainterCanvasTest, CutLineLandsAtItsMillimetre)
+{
+    bibleSettings();
+    QImage img;
+    auto canvas = canvasFor(img, 200, 290, OUTPUT_PREVIEW);
+    StartPage();
+    DrawPaperDecorations(0);
+    canvas->finish();
+
+    const int xL = int((88 + 3) * kPxPerMm); // the cut line right of the left page
+    const QRect along(xL - 1, 100, 3, 1000);
+    EXPECT_GT(inkIn(img, along), 200) << "dotted cut line at 91 mm";
+    EXPECT_EQ(inkIn(img, QRect(xL - 12, 100, 8, 300)), 0) << "nothing just left of it (outside the holes)";
+    EXPECT_EQ(inkIn(img, QRect(xL + 4, 100, 8, 300)), 0) << "nothing just right of it";
+    // The bottom cut line at the page height.
+    const int yH = int(167 * kPxPerMm);
+    EXPECT_GT(inkIn(img, QRect(100, yH - 1, 600, 3)), 120);
+    EXPECT_EQ(inkIn(img, QRect(100, yH + 4, 600, 8)), 0);
+    // A punch hole: ring ink at the circle, none at its centre.
+    const double cx = 91 - 6, cy = 22 - 3;
+    EXPECT_GT(inkIn(img, QRect(int((cx + 2.5) * kPxPerMm) - 2, int(cy * kPxPerMm) - 2, 5, 5)), 0);
+    EXPECT_EQ(inkIn(img, QRect(int(cx * kPxPerMm) - 5, int(cy * kPxPerMm) - 5, 10, 10)), 0);
+}
+
+// Renders one text in a font and returns its ink image.
+QImage renderText(const std::string& text, const std::string& font)
+{
+    QImage img(300, 120, QImage::Format_RGB32);
+    img.setDotsPerMeterX(int(kPxPerMm * 1000));
+    img.setDotsPerMeterY(int(kPxPerMm * 1000));
+    img.fill(Qt::white);
+    auto c = PainterCanvas::forImage(&img, kPxPerMm, OUTPUT_PREVIEW);
+    c->drawText({1, 1}, text, CanvasFont{font, 20}, 0, 0);
+    c->finish();
+    return img;
+}
+
+TEST_F(PainterCanvasTest, JapaneseTextIsDrawnWithRealGlyphs)
+{
+    for (const std::string font : {"ＭＳ ゴシック", "ＭＳ 明朝", "ＭＳ Ｐゴシック", "ＭＳ Ｐ明朝"}) {
+        QImage img;
+        auto canvas = canvasFor(img, 30, 12, OUTPUT_PREVIEW);
+        const QFontInfo info(canvas->qtFont({font, 20}));
+        EXPECT_TRUE(info.family().startsWith("IPA")) << font << " resolved to " << info.family().toStdString();
+
+        const QImage a = renderText("あ", font);
+        const QImage i = renderText("い", font);
+        const QImage missing = renderText("\xEE\x80\x80", font); // U+E000: no glyph in these fonts
+        const int inkA = inkIn(a, a.rect());
+        EXPECT_GT(inkA, 100) << font << ": the glyph leaves ink";
+        EXPECT_NE(a, i) << font << ": two kana differ (not the same box)";
+        EXPECT_NE(a, missing) << font << ": not the missing-glyph box";
+    }
+}
+
+TEST_F(PainterCanvasTest, LineHeightComesFromTheFontAndSizeScales)
+{
+    QImage img;
+    auto canvas = canvasFor(img, 100, 100, OUTPUT_PREVIEW);
+    const double em9 = 9 * 25.4 / 72; // 3.175 mm
+    const double h9 = canvas->lineHeight({"ＭＳ 明朝", 9});
+    const double h18 = canvas->lineHeight({"ＭＳ 明朝", 18});
+    EXPECT_GE(h9, em9 * 0.95);
+    EXPECT_LT(h9, em9 * 1.6);
+    EXPECT_NEAR(h18 / h9, 2.0, 0.15);
+    // A full-width glyph of a fixed-pitch font advances one em.
+    EXPECT_NEAR(canvas->textWidth("あ", {"ＭＳ 明朝", 18}), 18 * 25.4 / 72, 0.2);
+
+    SetFontName("ＭＳ 明朝");
+    SetFontSize(9);
+    SetX(5);
+    SetY(10);
+    PrintLine("あ");
+    EXPECT_DOUBLE_EQ(CurrentY(), 10 + h9);
+    EXPECT_EQ(CurrentX(), 0);
+}
+
+TEST_F(PainterCanvasTest, LineWidthsAreSixHundredDpiDotsWithOnePixelOnThePreview)
+{
+    QImage img;
+    auto preview = canvasFor(img, 10, 10, OUTPUT_PREVIEW);
+    auto printer = PainterCanvas::forImage(&img, kPxPerMm, OUTPUT_PRINTER);
+    EXPECT_NEAR(printer->penWidthMm(1), 25.4 / 600, 1e-12);
+    EXPECT_NEAR(printer->penWidthMm(3), 3 * 25.4 / 600, 1e-12);
+    EXPECT_NEAR(preview->penWidthMm(1), 0.1, 1e-12) << "one screen pixel at 10 px/mm";
+    EXPECT_NEAR(preview->penWidthMm(6), 6 * 25.4 / 600, 1e-12);
+}
+
+TEST_F(PainterCanvasTest, SamplePage)
+{
+    // A whole Bible sheet with decorations and text; saved for a look when
+    // RADOVARU_SAVE_PAGES names a folder.
+    bibleSettings();
+    QImage img;
+    auto canvas = canvasFor(img, 200, 290, OUTPUT_PREVIEW);
+    StartPage();
+    DrawPageHead("肉じゃが", 8, 88);
+    SetFontName("ＭＳ 明朝");
+    SetFontSize(9);
+    SetTextColor(0);
+    SetX(10);
+    SetY(12);
+    PrintWrapped("じゃがいも（中）３個、牛肉２００ｇ、玉ねぎ１個\\n作り方：鍋で炒めてから煮る。ABC 123", 86);
+    DrawLine(-1, 8, 40, 88, 40, 7);
+    DrawPageFoot("おいしい料理", 8, 88);
+    DrawPaperDecorations(0);
+    canvas->finish();
+    EXPECT_GT(inkIn(img, QRect(80, 120, 800, 250)), 1000) << "text was drawn below the title";
+    if (const char* dir = std::getenv("RADOVARU_SAVE_PAGES"))
+        img.save(QString::fromLocal8Bit(dir) + "/sample-page.png");
+}
+
+} // namespace

@@ -1,0 +1,311 @@
+// Prints through the program's own printer path onto a real CUPS queue: a
+// private cupsd with a cups-pdf queue, started and stopped by this test.
+// cups-pdf writes each job as a PDF into the PDF folder of the user's home.
+
+#include "core/layout/PrintSettings.h"
+#include "core/platform/Cp932.h"
+#include "ui/platform/QtPrinterServices.h"
+#include "core/printing/PrinterSheetSettings.h"
+#include "ui/printing/QtPrintOutput.h"
+#include "core/base/ProgramGlobals.h"
+#include "support/TestSupport.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QScopedPointer>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cups/cups.h>
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iostream>
+
+using namespace radovaru;
+
+namespace {
+
+QString tool(const char* name)
+{
+    for (const char* dir : {"/usr/sbin", "/usr/bin", "/sbin", "/bin"}) {
+        const QString p = QString(dir) + "/" + name;
+        if (QFileInfo(p).isExecutable())
+            return p;
+    }
+    return QStandardPaths::findExecutable(name);
+}
+
+QString run(const QString& program, const QStringList& args, int* exitCode = nullptr)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    p.waitForFinished(30000);
+    if (exitCode)
+        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromLocal8Bit(p.readAll());
+}
+
+// A private CUPS server: configuration, spool and socket in a temporary folder.
+class PrivateCups {
+public:
+    QString skipReason;
+    QString socket;
+
+    bool start()
+    {
+        const QString cupsd = tool("cupsd");
+        if (cupsd.isEmpty() || !QFileInfo("/usr/lib/cups/backend/cups-pdf").exists()) {
+            skipReason = "cupsd or the cups-pdf backend is not installed (scripts/install-deps.sh)";
+            return false;
+        }
+        if (geteuid() != 0) {
+            skipReason = "a private cupsd runs its cups-pdf backend only as root";
+            return false;
+        }
+        dir_.setAutoRemove(true);
+        const QString d = dir_.path();
+        QFile::setPermissions(d, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                     QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                     QFileDevice::ExeOther);
+        for (const char* sub : {"spool", "cache", "state", "log", "tmp", "ppd"})
+            QDir(d).mkdir(sub);
+        QFile::setPermissions(d + "/tmp", QFileDevice::Permissions(0x7777));
+        socket = d + "/cups.sock";
+        write(d + "/cupsd.conf", "Listen " + socket + "\nLogLevel warn\nBrowsing Off\nWebInterface No\nPreserveJobFiles Yes\n"
+                                 "DefaultAuthType None\n<Location />\n  Order allow,deny\n  Allow all\n"
+                                 "</Location>\n<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
+                                 "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
+        write(d + "/cups-files.conf", "ServerRoot " + d + "\nRequestRoot " + d + "/spool\nCacheDir " + d +
+                                          "/cache\nStateDir " + d + "/state\nTempDir " + d +
+                                          "/tmp\nErrorLog " + d + "/log/error_log\nAccessLog " + d +
+                                          "/log/access_log\nPageLog " + d + "/log/page_log\nPrintcap " + d +
+                                          "/printcap\nFileDevice No\n");
+        server_.setProgram(cupsd);
+        server_.setArguments({"-f", "-c", d + "/cupsd.conf", "-s", d + "/cups-files.conf"});
+        server_.setProcessChannelMode(QProcess::MergedChannels);
+        server_.start();
+        if (!server_.waitForStarted(5000)) {
+            skipReason = "cupsd did not start: " + server_.errorString();
+            return false;
+        }
+        // Client side: every libcups call of this process goes to our server,
+        // and the per-user default printer is written below our folder.
+        qputenv("CUPS_SERVER", socket.toLocal8Bit());
+        qputenv("CUPS_SERVERROOT", d.toLocal8Bit());
+        cupsSetServer(socket.toLocal8Bit().constData());
+        for (int i = 0; i < 100; ++i) {
+            if (QFileInfo::exists(socket) && lpstat({"-r"}).contains("is running"))
+                return true;
+            if (server_.state() == QProcess::NotRunning)
+                break;
+            QThread::msleep(50);
+        }
+        skipReason = "cupsd did not come up: " + QString::fromLocal8Bit(server_.readAll()) + log();
+        stop();
+        return false;
+    }
+
+    // The document of a job as the server received it (kept a while).
+    QString spooledDocument(int job) const
+    {
+        return dir_.path() + QString("/spool/d%1-001").arg(job, 5, 10, QChar('0'));
+    }
+
+    QString lpstat(const QStringList& args) { return run(tool("lpstat"), withServer(args)); }
+    QString lpadmin(const QStringList& args, int* code) { return run(tool("lpadmin"), withServer(args), code); }
+    QString log() const
+    {
+        QFile f(dir_.path() + "/log/error_log");
+        return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
+    }
+
+    void stop()
+    {
+        if (server_.state() != QProcess::NotRunning) {
+            server_.terminate(); // SIGTERM to the pid we started
+            if (!server_.waitForFinished(5000))
+                server_.kill();
+        }
+        qunsetenv("CUPS_SERVER");
+        qunsetenv("CUPS_SERVERROOT");
+        cupsSetServer(nullptr);
+    }
+    ~PrivateCups() { stop(); }
+
+private:
+    QStringList withServer(QStringList args) const { return QStringList{"-h", socket} + args; }
+    static void write(const QString& path, const QString& text)
+    {
+        std::ofstream(path.toStdString()) << text.toStdString();
+    }
+    QTemporaryDir dir_;
+    QProcess server_;
+};
+
+std::string pdfFolder()
+{
+    const passwd* pw = getpwuid(geteuid());
+    return std::string(pw ? pw->pw_dir : "/root") + "/PDF";
+}
+
+} // namespace
+
+TEST(CupsPrintWindowTest, JobsArriveAsPdfPagesWithTheDishNames)
+{
+    PrivateCups cups;
+    if (!cups.start())
+        GTEST_SKIP() << "skipped: " << cups.skipReason.toStdString();
+
+    const std::string queue = "radovaru_test_" + std::to_string(getpid());
+    int code = 0;
+    const QString out = cups.lpadmin({"-p", QString::fromStdString(queue), "-E", "-v", "cups-pdf:/", "-m",
+                                      "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd"},
+                                     &code);
+    ASSERT_EQ(code, 0) << out.toStdString();
+
+    // The printer list and the default printer go through libcups.
+    QtPrinterServices printers;
+    const auto names = printers.printerNames();
+    ASSERT_NE(std::find(names.begin(), names.end(), queue), names.end());
+    ASSERT_TRUE(printers.setDefaultPrinter(queue));
+    EXPECT_EQ(printers.defaultPrinter(), queue);
+
+    radovaru::test::TempHome home;
+    std::string csv = encodeCp932("主材料,副材料,料理名,フラグ,").bytes + "\r\n";
+    for (int i = 1; i <= 3; ++i)
+        csv += encodeCp932("肉,豚肉,D0" + std::to_string(i) + "の生姜焼き,0|0|0|0|0|0|0|,3,0,豚肉,焼く").bytes + "\r\n";
+    radovaru::test::writeBytes(home.file("recipes.csv"), csv);
+    PrintSettings& s = printSettings();
+    s = PrintSettings{};
+    s.printableBorder = 3;
+    s.titleDecoration = 1;
+    s.shadeColor = 0xEEEEEE;
+    s.paper = {8, 88, 167, 4, 9, 156, 156, "ＭＳ ゴシック", 12, "ＭＳ 明朝", 9, "ＭＳ ゴシック", 9};
+    programGlobals().endJobPerPage = 1;
+
+    const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
+    PrintRunRequest request;
+    request.source.recipeFile = home.file("recipes.csv");
+    request.layout = 1;
+    request.mode = 1;
+    PrintDestination dest; // the user's default printer, as the run uses it
+    // Other runs of this test may print into the same PDF folder at the same
+    // time, with the same job numbers on their own servers.
+    const QString title = QString("radovaru%1x%2").arg(getpid()).arg(QDateTime::currentMSecsSinceEpoch());
+    dest.documentName = title.toStdString();
+    PrintRunHooks hooks;
+    int prompts = 0;
+    hooks.confirm = [&](int) { ++prompts; return true; };
+    const PrintRunReport report = printToDestination(dest, request, hooks);
+    ASSERT_TRUE(report.error.empty()) << report.error;
+    EXPECT_EQ(prompts, 2);
+
+    // Wait for the three jobs to complete.
+    std::vector<int> ids;
+    for (int i = 0; i < 300 && ids.size() < 3; ++i) {
+        cups_job_t* jobs = nullptr;
+        const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_COMPLETED);
+        ids.clear();
+        for (int k = 0; k < n; ++k)
+            ids.push_back(jobs[k].id);
+        cupsFreeJobs(n, jobs);
+        if (ids.size() < 3)
+            QThread::msleep(100);
+    }
+    ASSERT_EQ(ids.size(), 3u) << "one job per page\n" << cups.lpstat({"-o"}).toStdString() << cups.log().toStdString();
+    std::sort(ids.begin(), ids.end());
+
+    // cups-pdf distils every job again through PostScript, which drops the
+    // text mapping of the embedded fonts: pdftotext reads the pages back as
+    // unrelated symbols. So the pages are looked at instead: each job is one
+    // page, the text column carries the same lines on every page, and the
+    // title band (the dish name) differs from job to job.
+    const QDir pdfDir(QString::fromStdString(pdfFolder()));
+    QScopedPointer<QTemporaryDir> renders(new QTemporaryDir);
+    if (qEnvironmentVariableIsSet("RADOVARU_KEEP_RENDERS")) renders->setAutoRemove(false);
+    std::cerr << renders->path().toStdString() << "\n";
+    std::vector<QImage> heads;
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+        SCOPED_TRACE("job " + std::to_string(ids[k]));
+        QString file;
+        // A busy machine may take a while between the job's end and the file.
+        for (int wait = 0; wait < 600 && file.isEmpty(); ++wait) {
+            for (const QFileInfo& fi : pdfDir.entryInfoList({"*" + title + "*-job_" + QString::number(ids[k]) + ".pdf"}, QDir::Files))
+                if (fi.lastModified() >= started)
+                    file = fi.absoluteFilePath();
+            if (file.isEmpty())
+                QThread::msleep(100);
+        }
+        ASSERT_FALSE(file.isEmpty()) << "no PDF in " << pdfFolder() << ": "
+                                     << pdfDir.entryList(QDir::Files).join(" ").toStdString() << "\n"
+                                     << cups.log().toStdString();
+        const QString info = run(tool("pdfinfo"), {file});
+        EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\b"))) << info.toStdString();
+        EXPECT_FALSE(run(tool("pdftotext"), {file, "-"}).trimmed().isEmpty()) << "the page holds text";
+        const QString png = renders->path() + "/job" + QString::number(k);
+        run(tool("pdftoppm"), {"-r", "100", "-gray", "-png", "-singlefile", file, png});
+        QImage page(png + ".png");
+        ASSERT_FALSE(page.isNull());
+        QFile::remove(file);
+        // 100 dpi; the page origin lies at the printer's printable corner
+        // (0 here), so the head band is at y 3.5..8.5 mm, x 8..88 mm.
+        const double px = 100 / 25.4;
+        auto ink = [&](const QRectF& mm) {
+            int dark = 0;
+            const QRect r(int(mm.left() * px), int(mm.top() * px), int(mm.width() * px), int(mm.height() * px));
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    dark += qGray(page.pixel(x, y)) < 128;
+            return dark;
+        };
+        EXPECT_GT(ink(QRectF(9, 4, 60, 4)), 30) << "the dish name in the title band";
+        EXPECT_GT(ink(QRectF(8, 11, 38, 40)), 200) << "the detail lines";
+        const QRect headPx(int(9 * px), int(4 * px), int(60 * px), int(4 * px));
+        heads.push_back(page.copy(headPx));
+    }
+    ASSERT_EQ(heads.size(), 3u);
+    EXPECT_NE(heads[0], heads[1]);
+    EXPECT_NE(heads[1], heads[2]);
+
+    // A landscape page set-up remembered for the queue is used by the next run.
+    ASSERT_TRUE(storePrinterSheet(queue, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                                     QMarginsF())).ok());
+    request.source.startRecord = 4; // the last recipe only: one job
+    const PrintRunReport again = printToDestination(dest, request, hooks);
+    ASSERT_TRUE(again.error.empty()) << again.error;
+    bool done = false;
+    for (int i = 0; i < 300 && !done; ++i) {
+        cups_job_t* jobs = nullptr;
+        const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_COMPLETED);
+        for (int k = 0; k < n; ++k)
+            done = done || jobs[k].id == 4;
+        cupsFreeJobs(n, jobs);
+        if (!done)
+            QThread::msleep(100);
+    }
+    ASSERT_TRUE(done) << cups.log().toStdString();
+    QString file;
+    for (int wait = 0; wait < 600 && file.isEmpty(); ++wait) {
+        for (const QFileInfo& fi : pdfDir.entryInfoList({"*" + title + "*-job_4.pdf"}, QDir::Files))
+            file = fi.absoluteFilePath();
+        if (file.isEmpty())
+            QThread::msleep(100);
+    }
+    ASSERT_FALSE(file.isEmpty()) << cups.log().toStdString();
+    // The program sends a landscape sheet; the queue turns it onto its paper.
+    const QString sent = run(tool("pdfinfo"), {cups.spooledDocument(4)});
+    EXPECT_TRUE(sent.contains(QRegularExpression("Page size:\\s+84[12](\\.\\d+)? x 595"))) << sent.toStdString();
+    EXPECT_TRUE(run(tool("pdfinfo"), {file}).contains(QRegularExpression("Pages:\\s+1\\b")));
+    QFile::remove(file);
+    cups.lpadmin({"-x", QString::fromStdString(queue)}, &code);
+}

@@ -1,0 +1,97 @@
+// radovaru --print-pdf: the print run without windows into one PDF.
+#include "ui/printing/PrintPdfCommand.h"
+
+#include "core/platform/Cp932.h"
+#include "core/base/CommandLine.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSizeF>
+
+#include <gtest/gtest.h>
+
+using namespace radovaru;
+using radovaru::test::TempHome;
+
+namespace {
+
+std::string recipes(const TempHome& home, int n)
+{
+    std::string csv = encodeCp932("主材料,副材料,料理名,フラグ,").bytes + "\r\n";
+    for (int i = 1; i <= n; ++i)
+        csv += encodeCp932("肉,豚肉,D0" + std::to_string(i) + ",0|0|0|0|0|0|0|,3,0,豚肉,焼く").bytes + "\r\n";
+    radovaru::test::writeBytes(home.file("r.csv"), csv);
+    return home.file("r.csv");
+}
+
+int run(std::vector<std::string> args) { return runPrintPdfCommand(parseCommandLine(args)); }
+
+// Page count and the first MediaBox (width, height in points).
+std::pair<int, QSizeF> pdfPages(const std::string& path)
+{
+    const std::string b = radovaru::test::readBytes(path);
+    const QString t = QString::fromLatin1(b.data(), qsizetype(b.size()));
+    const int pages = int(t.count(QRegularExpression("/Type\\s*/Page[^s]")));
+    const auto m = QRegularExpression("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)").match(t);
+    return {pages, m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF()};
+}
+
+} // namespace
+
+TEST(PdfCommandWidgetTest, SheetFollowsPaperAndModeUnlessGiven)
+{
+    TempHome home; // no settings file: the defaults, nothing written there
+    const std::string csv = recipes(home, 5);
+    struct Row { const char* name; std::vector<std::string> extra; int pages; double w, h; };
+    const Row rows[] = {
+        {"Bible, front: A4 portrait", {"--paper", "0"}, 5, 595.3, 841.9},
+        {"four-up: A4 landscape", {"--paper", "15"}, 2, 841.9, 595.3},
+        {"A5 two-up: front, back, front", {"--paper", "6", "--mode", "4"}, 3, 841.9, 595.3},
+        {"--sheet overrides", {"--paper", "15", "--sheet", "A4"}, 2, 595.3, 841.9},
+        {"ruled list", {"--paper", "0", "--layout", "5"}, 1, 595.3, 841.9},
+    };
+    for (const Row& r : rows) {
+        const std::string out = home.file("out.pdf");
+        std::vector<std::string> args = {"--print-pdf", out, "--file", csv};
+        args.insert(args.end(), r.extra.begin(), r.extra.end());
+        ASSERT_EQ(run(args), 0) << r.name;
+        auto [pages, box] = pdfPages(out);
+        EXPECT_EQ(pages, r.pages) << r.name;
+        EXPECT_NEAR(box.width(), r.w, 1) << r.name;
+        EXPECT_NEAR(box.height(), r.h, 1) << r.name;
+    }
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(home.file("RADOVARU.ini"))));
+}
+
+TEST(PdfCommandWidgetTest, RefusalsWriteNothing)
+{
+    TempHome home;
+    const std::string csv = recipes(home, 2);
+    const std::string out = home.file("no.pdf");
+    radovaru::test::writeBytes(home.file("none.csv"), "@TITLE=\r\n" + encodeCp932("主材料,副材料,料理名,").bytes + "\r\n");
+    EXPECT_EQ(run({"--print-pdf", out, "--file", home.file("none.csv")}), 1) << "no recipes, nothing to print";
+    EXPECT_EQ(run({"--print-pdf", out, "--file", csv, "--paper", "15", "--mode", "1"}), 1);
+    EXPECT_EQ(run({"--print-pdf", out, "--file", home.file("missing.csv")}), 1);
+    EXPECT_EQ(run({"--print-pdf", out, "--file", csv, "--layout", "6"}), 2);
+    EXPECT_EQ(run({"--print-pdf", out, "--file", csv, "--sheet", "A5"}), 2);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(out)));
+    EXPECT_TRUE(QDir(QString::fromStdString(home.path())).entryList({".no.pdf*"}, QDir::Hidden | QDir::Files).isEmpty())
+        << "no temporary file left";
+}
+
+TEST(PdfCommandWidgetTest, SampleCollectionInEveryLayout)
+{
+    // tests/data/printing: nine printable recipes, one "印刷不要", two bitmaps.
+    TempHome home;
+    const std::string csv = radovaru::test::dataPath("printing/sample.csv");
+    const int expected[] = {9, 5, 3, 3, 1};
+    for (int layout = 1; layout <= 5; ++layout) {
+        const std::string out = home.file("s.pdf");
+        ASSERT_EQ(run({"--print-pdf", out, "--file", csv, "--layout", std::to_string(layout)}), 0) << layout;
+        EXPECT_EQ(pdfPages(out).first, expected[layout - 1]) << "layout " << layout;
+        const bool photos = radovaru::test::readBytes(out).find("/Subtype /Image") != std::string::npos;
+        EXPECT_EQ(photos, layout != 5) << "photographs in the picture layouts only, layout " << layout;
+    }
+}

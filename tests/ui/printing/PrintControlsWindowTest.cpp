@@ -1,0 +1,230 @@
+#include "ui/printing/PrintControls.h"
+
+#include "support/Fakes.h"
+#include "core/layout/PrintSettings.h"
+#include "core/platform/Cp932.h"
+#include "core/platform/Dialogs.h"
+#include "ui/printing/PreviewWindow.h"
+#include "core/printing/PrintRun.h"
+#include "ui/printing/PrinterSelectWindow.h"
+#include "core/base/SettingsFile.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace radovaru;
+using radovaru::test::TempHome;
+
+namespace {
+
+void bibleSettings(int fourUp = 0)
+{
+    PrintSettings& s = printSettings();
+    s = PrintSettings{};
+    s.printableBorder = 3;
+    s.titleDecoration = 1;
+    s.paper = {8, 88, 167, 4, 9, 156, 156, "ＭＳ ゴシック", 12, "ＭＳ 明朝", 9, "ＭＳ ゴシック", 9};
+    s.fourUpLayout = fourUp;
+    s.paperIndex = fourUp ? 15 : 0;
+}
+
+// A stand-in recipe window with the controls the print run uses.
+struct Window {
+    QWidget w;
+    QComboBox* type = new QComboBox(&w);
+    QComboBox* modes = new QComboBox(&w);
+    QComboBox* range = new QComboBox(&w);
+    QCheckBox* fromSelected = new QCheckBox(&w);
+    QPushButton* print = new QPushButton(&w);
+    QListWidget* list = new QListWidget(&w);
+    explicit Window(int rows)
+    {
+        w.setObjectName("QKPRNLST");
+        w.setWindowTitle("RECIPE - recipes.csv");
+        type->setObjectName("Cmb_Type");
+        modes->setObjectName("Cmb_men");
+        range->setObjectName("Cmb_bunrui21");
+        range->addItem("全て");
+        fromSelected->setObjectName("chk_selctstart");
+        print->setObjectName("Cmd_print");
+        list->setObjectName("List1");
+        for (int i = 0; i < rows; ++i) {
+            auto* item = new QListWidgetItem(QString("D%1").arg(i + 1), list);
+            item->setData(Qt::UserRole, i + 2);
+        }
+        setupPrintControls(&w);
+    }
+};
+
+QStringList items(QComboBox* c)
+{
+    QStringList out;
+    for (int i = 0; i < c->count(); ++i)
+        out << c->itemText(i);
+    return out;
+}
+
+// Notes, with every message, whether the window was disabled and busy.
+struct WatchingDialogs : FakeDialogs {
+    QWidget* window = nullptr;
+    std::vector<bool> busy;
+    MsgAnswer message(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons,
+                      int defaultButton) override
+    {
+        if (window)
+            busy.push_back(!window->isEnabled() && QApplication::overrideCursor() != nullptr);
+        return FakeDialogs::message(text, title, icon, buttons, defaultButton);
+    }
+};
+
+struct Fixture : ::testing::Test {
+    TempHome home;
+    WatchingDialogs fake;
+    std::vector<OutputChoice> choices; // answers of the printer-selection window
+    int chooserCalls = 0;
+    std::vector<std::string> previewed; // one entry per previewed page
+    void SetUp() override
+    {
+        bibleSettings();
+        setDialogs(&fake);
+        confirmSheets() = 1;
+        setOutputChooser([this](QWidget*) {
+            ++chooserCalls;
+            OutputChoice c = choices.empty() ? OutputChoice{} : choices.front();
+            if (!choices.empty())
+                choices.erase(choices.begin());
+            return c;
+        });
+        setPreviewPresenter([this](const QImage& page) {
+            previewed.push_back(std::to_string(page.width()) + "x" + std::to_string(page.height()));
+            return true;
+        });
+        std::string csv = encodeCp932("主材料,副材料,料理名,フラグ,").bytes + "\r\n";
+        for (int i = 1; i <= 3; ++i)
+            csv += encodeCp932("肉,豚肉,D0" + std::to_string(i) + ",0|0|0|0|0|0|0|,3,0,豚肉,焼く").bytes + "\r\n";
+        radovaru::test::writeBytes(home.file("recipes.csv"), csv);
+        WriteSetting("", "FILE", "recipes.csv");
+    }
+    void TearDown() override
+    {
+        setOutputChooser({});
+        setPreviewPresenter({});
+        setDialogs(nullptr);
+        confirmSheets() = 1;
+    }
+};
+
+} // namespace
+
+using PrintControlsWindowTest = Fixture;
+
+TEST_F(PrintControlsWindowTest, LayoutsAndModes)
+{
+    Window win(3);
+    EXPECT_EQ(items(win.type), (QStringList{"画像付", "画像付 2件", "画像付 3件", "画像付 4件", "横罫"}));
+    EXPECT_EQ(items(win.modes),
+              (QStringList{"表", "表裏交互", "裏表交互", "A4 両面", "２つ折り", "超整理手帳"}));
+    EXPECT_EQ(win.modes->currentText(), "表");
+    // A click on a layout refills the modes for the paper size now chosen.
+    bibleSettings(1);
+    win.modes->setCurrentIndex(2);
+    emit win.type->activated(3);
+    EXPECT_EQ(win.modes->count(), 6);
+    EXPECT_EQ(win.modes->currentText(), "超整理手帳");
+}
+
+TEST_F(PrintControlsWindowTest, RefusalsAndCancel)
+{
+    {
+        Window empty(0);
+        empty.print->click();
+        EXPECT_EQ(fake.messages(), (std::vector<std::string>{"印刷するデータがありません。"}));
+        EXPECT_EQ(chooserCalls, 0);
+    }
+    fake.clear();
+    {
+        Window win(3);
+        choices = {OutputChoice{0, false, ""}};
+        win.print->click();
+        EXPECT_EQ(chooserCalls, 1);
+        EXPECT_TRUE(fake.shown.empty());
+        EXPECT_TRUE(previewed.empty());
+        EXPECT_TRUE(win.w.isEnabled());
+    }
+    {
+        // A four-up paper size with "表": refused after the printer choice.
+        bibleSettings(1);
+        Window win(3);
+        win.modes->setCurrentIndex(0);
+        choices = {OutputChoice{2, false, ""}};
+        win.print->click();
+        EXPECT_EQ(fake.lastMessage(), "まだ印刷できません、要望があったら作ります(^^;");
+        EXPECT_EQ(fake.shown.back().icon, MsgIcon::Exclamation);
+        EXPECT_TRUE(previewed.empty());
+        EXPECT_TRUE(win.w.isEnabled());
+    }
+}
+
+TEST_F(PrintControlsWindowTest, PreviewRunWithPromptsInOrder)
+{
+    Window win(3);
+    fake.window = &win.w;
+    win.fromSelected->setChecked(true);
+    ASSERT_EQ(win.list->currentItem(), nullptr);
+    choices = {OutputChoice{2, false, ""}};
+    win.print->click();
+    EXPECT_EQ(win.list->currentRow(), 0) << "the first row is selected for 選択行より";
+    EXPECT_EQ(previewed.size(), 3u);
+    const std::string prompt = confirmSheetText(2);
+    EXPECT_EQ(fake.messages(), (std::vector<std::string>{prompt, prompt}));
+    EXPECT_EQ(fake.busy, (std::vector<bool>{true, true})) << "disabled and busy during the run";
+    EXPECT_TRUE(win.w.isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // Starting at the third recipe: one page, no prompt.
+    previewed.clear();
+    fake.clear();
+    win.list->setCurrentRow(2);
+    choices = {OutputChoice{2, false, ""}};
+    win.print->click();
+    EXPECT_EQ(previewed.size(), 1u);
+    EXPECT_TRUE(fake.shown.empty());
+
+    // A cancelled prompt ends the run.
+    previewed.clear();
+    win.fromSelected->setChecked(false);
+    fake.answers = {MsgAnswer::Cancel};
+    choices = {OutputChoice{2, false, ""}};
+    win.print->click();
+    EXPECT_EQ(previewed.size(), 1u);
+}
+
+TEST_F(PrintControlsWindowTest, PdfDestinationWritesTheWholeRunWithoutPrompts)
+{
+    Window win(3);
+    const std::string pdf = home.file("out.pdf");
+    fake.files = {pdf};
+    choices = {OutputChoice{1, true, ""}};
+    win.print->click();
+    ASSERT_EQ(fake.shown.size(), 1u) << "only the file dialog, no sheet prompt";
+    EXPECT_EQ(fake.shown[0].kind, "file");
+    EXPECT_FALSE(fake.shown[0].request.open);
+    const std::string bytes = radovaru::test::readBytes(pdf);
+    ASSERT_EQ(bytes.substr(0, 5), "%PDF-");
+    const QString text = QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+    EXPECT_EQ(text.count(QRegularExpression("/Type\\s*/Page[^s]")), 3);
+
+    // Cancelling the file dialog prints nothing.
+    fake.clear();
+    fake.files = {""};
+    choices = {OutputChoice{1, true, ""}};
+    win.print->click();
+    EXPECT_EQ(fake.shown.size(), 1u);
+}
