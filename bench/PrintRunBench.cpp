@@ -113,7 +113,7 @@ void BM_PrintRunToPdf(benchmark::State& state)
         PrintRunRequest request;
         request.source.recipeFile = file;
         PrintRunHooks hooks;
-        hooks.confirm = [](int) { return true; };
+        hooks.confirm = [](SheetPrompt) { return true; };
         pages = executePrintRun(request, hooks).pages;
         canvas.finish();
         setPrinterCanvas(nullptr);

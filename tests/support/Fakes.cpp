@@ -78,4 +78,16 @@ double FakeRandom::uniform()
     return v;
 }
 
+FakeDialogs& testDialogs()
+{
+    static FakeDialogs d;
+    return d;
+}
+
+FakePrinterServices& testPrinterServices()
+{
+    static FakePrinterServices p;
+    return p;
+}
+
 } // namespace radovaru

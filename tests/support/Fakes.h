@@ -111,4 +111,9 @@ private:
     std::size_t next_ = 0;
 };
 
+// The recording seams every test program starts with (TestMain installs
+// them); a test that installed its own puts these back when it ends.
+FakeDialogs& testDialogs();
+FakePrinterServices& testPrinterServices();
+
 } // namespace radovaru

@@ -6,9 +6,6 @@
 
 #include <cstdlib>
 
-using radovaru::FakeDialogs;
-using radovaru::FakePrinterServices;
-
 #ifdef RADOVARU_TEST_WIDGETS
 #include <QApplication>
 using TestApp = QApplication;
@@ -24,9 +21,7 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     TestApp app(argc, argv);
     // Every test starts with recording seams; a test plans its own answers.
-    FakeDialogs dialogs;
-    FakePrinterServices printers;
-    radovaru::setDialogs(&dialogs);
-    radovaru::setPrinterServices(&printers);
+    radovaru::setDialogs(&radovaru::testDialogs());
+    radovaru::setPrinterServices(&radovaru::testPrinterServices());
     return RUN_ALL_TESTS();
 }

@@ -69,7 +69,7 @@ RunEnd runAlternating(PrintRunHost& host, const SheetRanges& s, bool frontFirst)
         if (r != 0)
             return RunEnd::EndOfFile;
         // After a front: turn the sheet over; after a back: a new sheet.
-        if (!host.confirmNextSheet(front ? 1 : 0))
+        if (!host.confirmNextSheet(front ? SheetPrompt::TurnToBack : SheetPrompt::NewSheetFront))
             return RunEnd::Cancelled;
     }
     return RunEnd::PageLimit;
@@ -80,7 +80,7 @@ RunEnd runA4Duplex(PrintRunHost& host, const SheetRanges& s)
     int a = 0;
     int b = 0;
     for (int i = 1; i <= kPageLimit; i += 4) {
-        if (i != 1 && !host.confirmNextSheet(0))
+        if (i != 1 && !host.confirmNextSheet(SheetPrompt::NewSheetFront))
             return RunEnd::Cancelled;
         if (!host.startPage())
             return RunEnd::DeviceStop;
@@ -92,7 +92,7 @@ RunEnd runA4Duplex(PrintRunHost& host, const SheetRanges& s)
             return RunEnd::DeviceStop;
         if (a != 0)
             return RunEnd::EndOfFile;
-        if (!host.confirmNextSheet(1))
+        if (!host.confirmNextSheet(SheetPrompt::TurnToBack))
             return RunEnd::Cancelled;
         if (!host.startPage())
             return RunEnd::DeviceStop;
@@ -119,7 +119,7 @@ RunEnd runFolded(PrintRunHost& host, const SheetRanges& s)
             return RunEnd::DeviceStop;
         if (r != 0)
             return RunEnd::EndOfFile;
-        if (!host.confirmNextSheet(0))
+        if (!host.confirmNextSheet(SheetPrompt::NewSheetFront))
             return RunEnd::Cancelled;
     }
     return RunEnd::PageLimit;
@@ -137,7 +137,7 @@ RunEnd runFourUp(PrintRunHost& host, const SheetRanges& s)
             return RunEnd::DeviceStop;
         if (r != 0)
             return RunEnd::EndOfFile;
-        if (!host.confirmNextSheet(2))
+        if (!host.confirmNextSheet(SheetPrompt::NextSide))
             return RunEnd::Cancelled;
     }
     return RunEnd::PageLimit;
@@ -155,7 +155,7 @@ RunEnd runPrintSheets(int code, const SheetRanges& s, PrintRunHost& host)
                 return RunEnd::DeviceStop;
             if (r != 0)
                 return RunEnd::EndOfFile;
-            if (!host.confirmNextSheet(2))
+            if (!host.confirmNextSheet(SheetPrompt::NextSide))
                 return RunEnd::Cancelled;
         }
         return RunEnd::PageLimit;
@@ -168,13 +168,14 @@ RunEnd runPrintSheets(int code, const SheetRanges& s, PrintRunHost& host)
     }
 }
 
-std::string confirmSheetText(int kind)
+std::string confirmSheetText(SheetPrompt prompt)
 {
-    switch (kind) {
-    case 0: return "裏面の印刷が終了するのを待ち\n新しい用紙を表面にセットして、\nＯＫを押してください";
-    case 1: return "表面の印刷が終わるのを待ち\n用紙を裏面にセットして、\nＯＫを押してください";
-    default: return "印刷が終わるのを待ち\n印刷したい面をセットして、\nＯＫを押してください";
+    switch (prompt) {
+    case SheetPrompt::NewSheetFront: return "裏面の印刷が終了するのを待ち\n新しい用紙を表面にセットして、\nＯＫを押してください";
+    case SheetPrompt::TurnToBack: return "表面の印刷が終わるのを待ち\n用紙を裏面にセットして、\nＯＫを押してください";
+    case SheetPrompt::NextSide: break;
     }
+    return "印刷が終わるのを待ち\n印刷したい面をセットして、\nＯＫを押してください";
 }
 
 int& confirmSheets()
@@ -183,11 +184,11 @@ int& confirmSheets()
     return value;
 }
 
-bool ConfirmNextSheet(int kind)
+bool ConfirmNextSheet(SheetPrompt prompt)
 {
     if (confirmSheets() != 1)
         return true;
-    return dialogs().message(confirmSheetText(kind), {}, MsgIcon::Information,
+    return dialogs().message(confirmSheetText(prompt), {}, MsgIcon::Information,
                              MsgButtons::OkCancel) == MsgAnswer::Ok;
 }
 

@@ -53,6 +53,13 @@ SheetRanges computeSheetRanges(int bindingMargin, int pageWidth, double sheetWid
 // Rounds to the nearest integer, halves to the even neighbour.
 int roundHalfEven(double v);
 
+// The paper-turning prompt shown between two sheet sides.
+enum class SheetPrompt {
+    NewSheetFront, // the back is printed: put a new sheet in, front side
+    TurnToBack,    // the front is printed: turn the sheet to its back
+    NextSide,      // a folded or four-up sheet: put in the side to print next
+};
+
 // What a run needs from its surroundings.
 class PrintRunHost {
 public:
@@ -64,7 +71,7 @@ public:
     virtual void drawPaperDecorations(int mode) = 0;
     virtual bool endPage() = 0;
     // True to continue with the next sheet side.
-    virtual bool confirmNextSheet(int kind) = 0;
+    virtual bool confirmNextSheet(SheetPrompt prompt) = 0;
 };
 
 enum class RunEnd {
@@ -79,13 +86,13 @@ enum class RunEnd {
 RunEnd runPrintSheets(int code, const SheetRanges& ranges, PrintRunHost& host);
 
 // The three lines of the sheet prompt of kind 0, 1 or 2, joined by "\n".
-std::string confirmSheetText(int kind);
+std::string confirmSheetText(SheetPrompt prompt);
 
 // Whether to ask between sheets; 1 when the program starts, set by the
 // printer-selection window.
 int& confirmSheets();
 
 // Asks with the information icon and OK/Cancel when confirmSheets() is 1.
-bool ConfirmNextSheet(int kind);
+bool ConfirmNextSheet(SheetPrompt prompt);
 
 } // namespace radovaru

@@ -43,9 +43,9 @@ public:
             return false;
         return !(hooks_.stopRequested && hooks_.stopRequested());
     }
-    bool confirmNextSheet(int kind) override
+    bool confirmNextSheet(SheetPrompt prompt) override
     {
-        return hooks_.confirm ? hooks_.confirm(kind) : ConfirmNextSheet(kind);
+        return hooks_.confirm ? hooks_.confirm(prompt) : ConfirmNextSheet(prompt);
     }
 
 private:

@@ -26,7 +26,7 @@ struct PrintRunReport {
 
 struct PrintRunHooks {
     // Between sheet sides; true to go on. Default: ConfirmNextSheet.
-    std::function<bool(int kind)> confirm;
+    std::function<bool(SheetPrompt prompt)> confirm;
     // Asked after every sheet side; true stops the run (the preview's
     // "ソフト強制終了", a failed device).
     std::function<bool()> stopRequested;

@@ -65,10 +65,10 @@ private:
 };
 
 // A sheet prompt with the normal pointer.
-bool confirmWithArrow(int kind)
+bool confirmWithArrow(SheetPrompt prompt)
 {
     QApplication::changeOverrideCursor(Qt::ArrowCursor);
-    const bool go = ConfirmNextSheet(kind);
+    const bool go = ConfirmNextSheet(prompt);
     QApplication::changeOverrideCursor(Qt::WaitCursor);
     return go;
 }

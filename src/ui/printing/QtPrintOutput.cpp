@@ -95,7 +95,7 @@ PrintRunReport printToDestination(const PrintDestination& dest, const PrintRunRe
     // One PDF holds the whole run: one job, no paper to turn.
     Restore<int> oneJob(programGlobals().endJobPerPage, dest.pdf ? 0 : programGlobals().endJobPerPage);
     if (dest.pdf)
-        hooks.confirm = [](int) { return true; };
+        hooks.confirm = [](SheetPrompt) { return true; };
 
     bool deviceFailed = false;
     auto outerStop = hooks.stopRequested;

@@ -14,7 +14,7 @@ TEST(AboutTexts, VersionBoxLayoutAndVersion)
     FakeDialogs fake;
     setDialogs(&fake);
     ShowVersionInfo();
-    setDialogs(nullptr);
+    setDialogs(&testDialogs());
     ASSERT_EQ(fake.shown.size(), 1u);
     EXPECT_EQ(fake.shown[0].title, "バージョン情報");
     EXPECT_EQ(fake.shown[0].icon, MsgIcon::Information);
@@ -36,7 +36,7 @@ TEST(AboutTexts, PhotoTipsIsAPlainBox)
     FakeDialogs fake;
     setDialogs(&fake);
     ShowPhotoTips();
-    setDialogs(nullptr);
+    setDialogs(&testDialogs());
     ASSERT_EQ(fake.shown.size(), 1u);
     EXPECT_EQ(fake.shown[0].icon, MsgIcon::None);
     EXPECT_EQ(fake.shown[0].title, "");

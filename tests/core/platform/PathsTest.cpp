@@ -123,7 +123,7 @@ TEST(OpenDocument, OpensExistingFilesOnlyAndRefusesPrograms)
     EXPECT_EQ(fake.messages(), (std::vector<std::string>{windowsProgramMessage("notepad.exe"),
                                                           windowsProgramMessage("C:\\tools\\x.EXE /a")}));
     setDocumentOpener(nullptr);
-    setDialogs(nullptr);
+    setDialogs(&testDialogs());
 }
 
 TEST(FileDialog, DefaultsAndCancel)
@@ -150,5 +150,5 @@ TEST(FileDialog, DefaultsAndCancel)
     EXPECT_EQ(FileDialog(true, nullptr, "", "", "t", "*.csv"), ""); // chosen file missing
     EXPECT_EQ(FileDialog(false, nullptr, "", "", "t", "*.csv"), home.file("new.csv"));
     EXPECT_FALSE(fake.shown[3].request.open);
-    setDialogs(nullptr);
+    setDialogs(&testDialogs());
 }

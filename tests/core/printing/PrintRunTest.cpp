@@ -32,9 +32,9 @@ public:
         log += "]";
         return true;
     }
-    bool confirmNextSheet(int kind) override
+    bool confirmNextSheet(SheetPrompt prompt) override
     {
-        log += "?" + std::to_string(kind);
+        log += "?" + std::to_string(static_cast<int>(prompt));
         return ++prompts_ != cancelAt_;
     }
 
@@ -141,8 +141,8 @@ TEST(PrintRun, ConfirmNextSheetAsksOnlyWhenSwitchedOn)
     setDialogs(&fake);
     confirmSheets() = 1;
     fake.answers = {MsgAnswer::Ok, MsgAnswer::Cancel};
-    EXPECT_TRUE(ConfirmNextSheet(0));
-    EXPECT_FALSE(ConfirmNextSheet(1));
+    EXPECT_TRUE(ConfirmNextSheet(SheetPrompt::NewSheetFront));
+    EXPECT_FALSE(ConfirmNextSheet(SheetPrompt::TurnToBack));
     ASSERT_EQ(fake.shown.size(), 2u);
     EXPECT_EQ(fake.shown[0].text,
               "裏面の印刷が終了するのを待ち\n新しい用紙を表面にセットして、\nＯＫを押してください");
@@ -150,11 +150,11 @@ TEST(PrintRun, ConfirmNextSheetAsksOnlyWhenSwitchedOn)
               "表面の印刷が終わるのを待ち\n用紙を裏面にセットして、\nＯＫを押してください");
     EXPECT_EQ(fake.shown[0].icon, MsgIcon::Information);
     EXPECT_EQ(fake.shown[0].buttons, MsgButtons::OkCancel);
-    EXPECT_EQ(confirmSheetText(2),
+    EXPECT_EQ(confirmSheetText(SheetPrompt::NextSide),
               "印刷が終わるのを待ち\n印刷したい面をセットして、\nＯＫを押してください");
     confirmSheets() = 0;
-    EXPECT_TRUE(ConfirmNextSheet(2));
+    EXPECT_TRUE(ConfirmNextSheet(SheetPrompt::NextSide));
     EXPECT_EQ(fake.shown.size(), 2u);
     confirmSheets() = 1;
-    setDialogs(nullptr);
+    setDialogs(&testDialogs());
 }

@@ -57,7 +57,7 @@ struct Fixture {
     }
     ~Fixture()
     {
-        setDialogs(nullptr);
+        setDialogs(&testDialogs());
         setClock(nullptr);
         recipeFile() = {};
     }
@@ -469,7 +469,7 @@ TEST(RecordRewrites, FullDiskLeavesTheFileAndSaysSo)
     recipeFile().storedPath = path;
     std::string big = lineOf("肉", "", std::string(100000, 'x'));
     RewriteResult res = InsertRecord(big, keyOf("肉", "", "x"));
-    setDialogs(nullptr);
+    setDialogs(&testDialogs());
     recipeFile() = {};
     EXPECT_EQ(res.status, RewriteStatus::WriteFailed);
     EXPECT_EQ(readBytes(path), rewriteFixture());
@@ -492,7 +492,7 @@ TEST(ImportRecipeFile, FullDiskLeavesTheFileWithOneMessage)
     setDialogs(&dialogs);
     recipeFile().storedPath = fs.folder() + "RADOVARU.csv";
     FileOpResult res = ImportRecipeFileFrom(home.file("other.csv"), [] { return 0; });
-    setDialogs(nullptr);
+    setDialogs(&testDialogs());
     recipeFile() = {};
     EXPECT_EQ(res.status, FileOpStatus::Failed);
     EXPECT_EQ(readBytes(fs.folder() + "RADOVARU.csv"), rewriteFixture());

@@ -44,7 +44,7 @@ struct Home {
     }
     ~Home()
     {
-        setDialogs(nullptr);
+        setDialogs(&testDialogs());
         recipeFile() = {};
     }
 };

@@ -146,7 +146,7 @@ struct Home {
     }
     ~Home()
     {
-        setDialogs(nullptr);
+        setDialogs(&testDialogs());
         setClock(nullptr);
         recipeFile() = {};
     }

@@ -98,7 +98,7 @@ TEST(RecipeFaults, FullOrReadOnlyFileSystemGivesOneMessageAndKeepsTheFiles)
             recipeFile().storedPath = "RADOVARU.csv";
             recipeFile().currentRecord = 3;
             const std::string message = r.run(fs.folder());
-            setDialogs(nullptr);
+            setDialogs(&testDialogs());
             recipeFile() = {};
             setProgramFolder(previous);
             const std::string what = std::string(r.name) + " on a " + fsName + " file system";

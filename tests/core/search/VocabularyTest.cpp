@@ -94,7 +94,7 @@ TEST(Vocabulary, HelpTextShownAsInformation)
     FakeDialogs fake;
     setDialogs(&fake);
     ShowCategoryHelp();
-    setDialogs(nullptr);
+    setDialogs(&testDialogs());
     ASSERT_EQ(fake.shown.size(), 1u);
     EXPECT_EQ(fake.shown[0].icon, MsgIcon::Information);
     EXPECT_EQ(fake.shown[0].title, "");

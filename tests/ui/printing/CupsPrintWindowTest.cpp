@@ -205,7 +205,7 @@ TEST(CupsPrintWindowTest, JobsArriveAsPdfPagesWithTheDishNames)
     dest.documentName = title.toStdString();
     PrintRunHooks hooks;
     int prompts = 0;
-    hooks.confirm = [&](int) { ++prompts; return true; };
+    hooks.confirm = [&](SheetPrompt) { ++prompts; return true; };
     const PrintRunReport report = printToDestination(dest, request, hooks);
     ASSERT_TRUE(report.error.empty()) << report.error;
     EXPECT_EQ(prompts, 2);

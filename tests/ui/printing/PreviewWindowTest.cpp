@@ -23,7 +23,7 @@ struct Fixture : ::testing::Test {
         printSettings().paper.pageWidth = 88;
         printSettings().paper.pageHeight = 167;
     }
-    void TearDown() override { setDialogs(nullptr); }
+    void TearDown() override { setDialogs(&testDialogs()); }
 };
 
 } // namespace

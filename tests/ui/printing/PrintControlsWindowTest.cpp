@@ -116,7 +116,7 @@ struct Fixture : ::testing::Test {
     {
         setOutputChooser({});
         setPreviewPresenter({});
-        setDialogs(nullptr);
+        setDialogs(&testDialogs());
         confirmSheets() = 1;
     }
 };
@@ -182,7 +182,7 @@ TEST_F(PrintControlsWindowTest, PreviewRunWithPromptsInOrder)
     win.print->click();
     EXPECT_EQ(win.list->currentRow(), 0) << "the first row is selected for 選択行より";
     EXPECT_EQ(previewed.size(), 3u);
-    const std::string prompt = confirmSheetText(2);
+    const std::string prompt = confirmSheetText(SheetPrompt::NextSide);
     EXPECT_EQ(fake.messages(), (std::vector<std::string>{prompt, prompt}));
     EXPECT_EQ(fake.busy, (std::vector<bool>{true, true})) << "disabled and busy during the run";
     EXPECT_TRUE(win.w.isEnabled());

@@ -67,7 +67,7 @@ protected:
         programGlobals().idTokens = " ";
         programGlobals().imeKana = 0;
     }
-    void TearDown() override { setDialogs(nullptr); }
+    void TearDown() override { setDialogs(&testDialogs()); }
 
     // Loads the stored settings and opens the window as the frame does.
     void open(int paper = -1)

@@ -30,7 +30,7 @@ struct Fixture : ::testing::Test {
     }
     void TearDown() override
     {
-        setPrinterServices(nullptr);
+        setPrinterServices(&testPrinterServices());
         confirmSheets() = 1;
     }
 };

@@ -55,5 +55,5 @@ TEST(RecipeWindowPrint, PreviewFromTheSelectedRow)
     }
     setOutputChooser({});
     setPreviewPresenter({});
-    setDialogs(nullptr);
+    setDialogs(&testDialogs());
 }

@@ -76,7 +76,7 @@ protected:
     void TearDown() override
     {
         window.reset();
-        setDialogs(nullptr);
+        setDialogs(&testDialogs());
         setClipboard(nullptr);
         home.reset();
     }
@@ -709,7 +709,7 @@ TEST(RecipeWindowStart, EmptyHomeListsTheTwoSampleRecipes)
         EXPECT_EQ(window.windowTitle(), u("RECIPE - RADOVARU.csv"));
         EXPECT_TRUE(fake.messages().empty());
     }
-    setDialogs(nullptr);
+    setDialogs(&testDialogs());
 }
 
 } // namespace

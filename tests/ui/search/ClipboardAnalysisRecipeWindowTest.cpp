@@ -39,7 +39,7 @@ protected:
     void TearDown() override
     {
         window.reset();
-        setDialogs(nullptr);
+        setDialogs(&testDialogs());
         setClipboard(nullptr);
         home.reset();
     }

@@ -68,7 +68,7 @@ struct Fixture {
     }
     ~Fixture()
     {
-        setDialogs(nullptr);
+        setDialogs(&testDialogs());
         setRandom(nullptr);
     }
 };

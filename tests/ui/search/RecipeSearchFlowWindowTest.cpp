@@ -50,7 +50,7 @@ struct Flow : ::testing::Test {
     void TearDown() override
     {
         window.reset();
-        setDialogs(nullptr);
+        setDialogs(&testDialogs());
         setRandom(nullptr);
     }
 };

@@ -42,8 +42,8 @@ protected:
     }
     void TearDown() override
     {
-        setDialogs(nullptr);
-        setPrinterServices(nullptr);
+        setDialogs(&testDialogs());
+        setPrinterServices(&testPrinterServices());
         QDir::setCurrent(savedDir);
     }
     bool versionBoxShown() const

@@ -33,8 +33,8 @@ protected:
     }
     void TearDown() override
     {
-        setDialogs(nullptr);
-        setPrinterServices(nullptr);
+        setDialogs(&testDialogs());
+        setPrinterServices(&testPrinterServices());
         QDir::setCurrent(savedDir);
     }
     StartUpOutcome start() { return StartUp("1.02.01", kMetrics); }
