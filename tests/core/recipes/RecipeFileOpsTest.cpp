@@ -300,7 +300,7 @@ TEST(ImportRecipeFile, RefusalsChangeNothing)
                 << r.name << ": " << f.dialogs.lastMessage();
         }
         QDir home(QString::fromStdString(f.home.path()));
-        EXPECT_TRUE(home.entryList({"*.tmp-*"}, QDir::Files | QDir::Hidden).isEmpty()) << r.name;
+        EXPECT_TRUE(home.entryList({"*.tmp-*", ".*.radovaru-*"}, QDir::Files | QDir::Hidden).isEmpty()) << r.name;
     }
 }
 
