@@ -2,21 +2,33 @@
 # `make test` sets up, builds and runs every test.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: deps build run test bench sanitize fuzz clean
+.PHONY: deps configure build run test install bench sanitize fuzz clean
 
 deps:
 	./scripts/install-deps.sh
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+# Everything: the program, the tests and the benchmarks.
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program alone, without the test and benchmark programs.
+run: configure
+	cmake --build $(BUILD) --target radovaru -j $(JOBS)
 	./$(BUILD)/radovaru $(ARGS)
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Into PREFIX (default /usr/local); DESTDIR=... stages it for a package.
+install: configure
+	cmake --build $(BUILD) --target radovaru -j $(JOBS)
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
