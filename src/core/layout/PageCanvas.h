@@ -77,7 +77,9 @@ public:
                             double angle) = 0;
     // Advance width of text in mm, without drawing.
     virtual double textWidth(const std::string& text, const CanvasFont& font) = 0;
-    // Full cell height plus external leading, in mm, as the device reports it.
+    // The line advance in mm: the point size for the four standard font
+    // names, else the full cell height plus external leading as the device
+    // reports it.
     virtual double lineHeight(const CanvasFont& font) = 0;
     virtual void drawPicture(const QImage& image, const QRectF& target, const QRect& source) = 0;
     // Printer: opens a page (a new job when none is open); newSheet asks for a

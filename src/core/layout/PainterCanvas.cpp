@@ -264,6 +264,8 @@ double PainterCanvas::textWidth(const std::string& text, const CanvasFont& f)
 
 double PainterCanvas::lineHeight(const CanvasFont& f)
 {
+    if (const auto designed = designedLineAdvanceMm(f.name, f.points))
+        return *designed;
     const QFontMetricsF& fm = cachedMetrics(f);
     return (fm.height() + std::max(0.0, fm.leading())) / sy_;
 }

@@ -146,26 +146,57 @@ TEST_F(PainterCanvasTest, JapaneseTextIsDrawnWithRealGlyphs)
     }
 }
 
-TEST_F(PainterCanvasTest, LineHeightComesFromTheFontAndSizeScales)
+TEST_F(PainterCanvasTest, LineAdvanceIsThePointSizeForTheStandardFontsAndTheFontsOwnOtherwise)
 {
-    QImage img;
-    auto canvas = canvasFor(img, 100, 100, OUTPUT_PREVIEW);
-    const double em9 = 9 * 25.4 / 72; // 3.175 mm
-    const double h9 = canvas->lineHeight({"ＭＳ 明朝", 9});
-    const double h18 = canvas->lineHeight({"ＭＳ 明朝", 18});
-    EXPECT_GE(h9, em9 * 0.95);
-    EXPECT_LT(h9, em9 * 1.6);
-    EXPECT_NEAR(h18 / h9, 2.0, 0.15);
-    // A full-width glyph of a fixed-pitch font advances one em.
-    EXPECT_NEAR(canvas->textWidth("あ", {"ＭＳ 明朝", 18}), 18 * 25.4 / 72, 0.2);
+    // The pages were laid out for fonts whose lines are one em apart; the IPA
+    // fonts that draw the glyphs report a cell about 8 to 10 % taller.
+    struct Row {
+        const char* font;
+        double points;
+        double pxPerMm; // the device: a preview image, a 600 dpi page
+        double em;      // expected advance in ems; 0: the font's own, taller cell
+    };
+    const Row rows[] = {
+        {"ＭＳ ゴシック", 8, kPxPerMm, 1},   {"ＭＳ ゴシック", 12, 600 / 25.4, 1},
+        {"ＭＳ 明朝", 5, kPxPerMm, 1},       {"ＭＳ 明朝", 8, 600 / 25.4, 1},
+        {"ＭＳ 明朝", 9, kPxPerMm, 1},       {"ＭＳ 明朝", 30, kPxPerMm, 1},
+        {"ＭＳ Ｐゴシック", 8, kPxPerMm, 1}, {"ＭＳ Ｐゴシック", 15, 600 / 25.4, 1},
+        {"ＭＳ Ｐ明朝", 7, kPxPerMm, 1},     {"ＭＳ Ｐ明朝", 24, kPxPerMm, 1},
+        {"IPAMincho", 8, kPxPerMm, 0},       {"IPAGothic", 12, 600 / 25.4, 0},
+    };
+    for (const Row& r : rows) {
+        QImage img(200, 200, QImage::Format_RGB32);
+        img.setDotsPerMeterX(int(r.pxPerMm * 1000));
+        img.setDotsPerMeterY(int(r.pxPerMm * 1000));
+        auto canvas = PainterCanvas::forImage(&img, r.pxPerMm, OUTPUT_PREVIEW);
+        setPreviewCanvas(canvas.get());
+        SetOutputTarget(OUTPUT_PREVIEW);
+        const double em = r.points * 25.4 / 72;
+        const std::string what = std::string(r.font) + " " + std::to_string(r.points) + " pt";
+        const double advance = canvas->lineHeight({r.font, r.points});
+        if (r.em > 0)
+            EXPECT_NEAR(advance, em * r.em, 1e-9) << what;
+        else
+            EXPECT_GT(advance, em * 1.05) << what << ": the installed font keeps its own, taller lines";
 
-    SetFontName("ＭＳ 明朝");
-    SetFontSize(9);
-    SetX(5);
-    SetY(10);
-    PrintLine("あ");
-    EXPECT_DOUBLE_EQ(CurrentY(), 10 + h9);
-    EXPECT_EQ(CurrentX(), 0);
+        // Every line break moves by that advance; the glyphs stay the IPA ones.
+        SetFontName(r.font);
+        SetFontSize(r.points);
+        SetX(5);
+        SetY(10);
+        PrintLine("あ");
+        EXPECT_DOUBLE_EQ(CurrentY(), 10 + advance) << what;
+        EXPECT_EQ(CurrentX(), 0) << what;
+        PrintWrapped("いう\\nえ\r\n", 100);
+        EXPECT_NEAR(CurrentY(), 10 + 3 * advance, 1e-9) << what;
+        EXPECT_TRUE(QFontInfo(canvas->qtFont({r.font, r.points})).family().startsWith("IPA")) << what;
+        canvas->finish();
+        setPreviewCanvas(nullptr);
+    }
+    // Widths are the fonts' own: a full-width glyph of a fixed-pitch font is one em.
+    QImage img(10, 10, QImage::Format_RGB32);
+    auto canvas = PainterCanvas::forImage(&img, kPxPerMm, OUTPUT_PREVIEW);
+    EXPECT_NEAR(canvas->textWidth("あ", {"ＭＳ 明朝", 18}), 18 * 25.4 / 72, 0.2);
 }
 
 TEST_F(PainterCanvasTest, LineWidthsAreSixHundredDpiDotsWithOnePixelOnThePreview)
