@@ -4,6 +4,7 @@
 #include "core/base/ProgramGlobals.h"
 
 #include "core/platform/AtomicFile.h"
+#include "core/platform/BoundedRead.h"
 
 #include <QFile>
 
@@ -36,20 +37,29 @@ struct Line {
     std::string_view raw;
 };
 
+// A line ends at CR LF, LF or a lone CR, as Windows reads a profile.
+std::size_t lineEndAt(std::string_view content, std::size_t from, std::size_t& next)
+{
+    std::size_t end = content.find_first_of("\r\n", from);
+    if (end == std::string_view::npos) {
+        next = content.size();
+        return content.size();
+    }
+    next = end + 1;
+    if (content[end] == '\r' && next < content.size() && content[next] == '\n')
+        ++next;
+    return end;
+}
+
 std::vector<std::string_view> splitLines(std::string_view content)
 {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
     while (start < content.size()) {
-        std::size_t nl = content.find('\n', start);
-        std::size_t end = nl == std::string_view::npos ? content.size() : nl;
-        std::string_view line = content.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.push_back(line);
-        if (nl == std::string_view::npos)
-            break;
-        start = nl + 1;
+        std::size_t next = 0;
+        std::size_t end = lineEndAt(content, start, next);
+        lines.push_back(content.substr(start, end - start));
+        start = next;
     }
     return lines;
 }
@@ -141,10 +151,10 @@ std::vector<std::string_view> rawLines(std::string_view content)
     std::vector<std::string_view> lines;
     std::size_t start = 0;
     while (start < content.size()) {
-        std::size_t nl = content.find('\n', start);
-        std::size_t end = nl == std::string_view::npos ? content.size() : nl + 1;
-        lines.push_back(content.substr(start, end - start));
-        start = end;
+        std::size_t next = 0;
+        lineEndAt(content, start, next);
+        lines.push_back(content.substr(start, next - start));
+        start = next;
     }
     return lines;
 }
@@ -158,11 +168,15 @@ std::string_view withoutLineEnd(std::string_view l)
     return l;
 }
 
-// The raw content with `key` of `section` set to the encoded line. Every
-// other line keeps its bytes, line end included.
+// The raw content with `key` of `section` set to `value` (encoded). An
+// existing key keeps its spelling; every other line keeps its bytes, line
+// end included.
 std::string withRawValue(std::string_view rawContent, std::string_view section,
-                         std::string_view keyLine, std::string_view key)
+                         std::string_view key, std::string_view value)
 {
+    std::string keyLine(key);
+    keyLine += '=';
+    keyLine.append(value);
     std::vector<std::string_view> lines = rawLines(rawContent);
     long sectionLine = -1;
     long lastContent = -1; // last non-blank line of the section
@@ -201,7 +215,11 @@ std::string withRawValue(std::string_view rawContent, std::string_view section,
     };
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (static_cast<long>(i) == keyLineIndex) {
-            out.append(keyLine);
+            std::string_view k, v;
+            keyOf(withoutLineEnd(lines[i]), k, v);
+            out.append(k);
+            out += '=';
+            out.append(value);
             std::string_view end = lines[i].substr(withoutLineEnd(lines[i]).size());
             out.append(end);
             continue;
@@ -220,14 +238,11 @@ std::string withRawValue(std::string_view rawContent, std::string_view section,
     return out;
 }
 
-bool readWholeFile(const std::string& path, std::string& bytes)
+// A missing file reads as an empty one; anything but a regular file of a
+// sane size is not read at all.
+BoundedReadStatus readWholeFile(const std::string& path, std::string& bytes)
 {
-    QFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray data = f.readAll();
-    bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
-    return true;
+    return readBoundedFile(path, kSmallFileLimit, bytes);
 }
 
 } // namespace
@@ -240,7 +255,7 @@ SettingsFile::SettingsFile(std::string path) : path_(std::move(path)) {}
 std::string SettingsFile::read(std::string_view section, std::string_view key) const
 {
     std::string raw;
-    if (!readWholeFile(path_, raw))
+    if (readWholeFile(path_, raw) != BoundedReadStatus::Ok)
         return {};
     Cp932Encoding s = encodeCp932(section);
     Cp932Encoding k = encodeCp932(key);
@@ -250,7 +265,7 @@ std::string SettingsFile::read(std::string_view section, std::string_view key) c
 bool SettingsFile::hasKey(std::string_view section, std::string_view key) const
 {
     std::string raw;
-    if (!readWholeFile(path_, raw))
+    if (readWholeFile(path_, raw) != BoundedReadStatus::Ok)
         return false;
     bool found = false;
     readRawValue(raw, encodeCp932(section).bytes, encodeCp932(key).bytes, &found);
@@ -267,7 +282,7 @@ SettingsWriteResult SettingsFile::write(const std::vector<Entry>& entries)
 {
     SettingsWriteResult result;
     struct Encoded {
-        std::string section, line, key;
+        std::string section, key, value;
     };
     std::vector<Encoded> encoded;
     for (const Entry& e : entries) {
@@ -287,19 +302,20 @@ SettingsWriteResult SettingsFile::write(const std::vector<Entry>& entries)
             result.message = "改行を含む値は設定ファイルに書き込めません。";
             return result;
         }
-        encoded.push_back({encodedSection.bytes, encodedLine.bytes, encodeCp932(e.key).bytes});
+        encoded.push_back({encodedSection.bytes, encodeCp932(e.key).bytes, encodeCp932(e.value).bytes});
     }
     std::string raw;
     // A missing file is an empty one; an existing file that cannot be read
     // must not be replaced by one holding only these keys.
-    if (!readWholeFile(path_, raw) && QFile::exists(QString::fromStdString(path_))) {
+    const BoundedReadStatus read = readWholeFile(path_, raw);
+    if (read != BoundedReadStatus::Ok && read != BoundedReadStatus::Missing) {
         result.status = SettingsWriteStatus::IoError;
         result.message = "設定ファイル「" + path_ + "」を読み込めないため、書き込みませんでした。";
         return result;
     }
     std::string content = std::move(raw);
     for (const Encoded& e : encoded)
-        content = withRawValue(content, e.section, e.line, e.key);
+        content = withRawValue(content, e.section, e.key, e.value);
     // The hook of this file runs inside the atomic writer, after the new
     // content is on disk and before the rename.
     setAtomicCommitHook(g_beforeCommit);
@@ -313,6 +329,28 @@ SettingsWriteResult SettingsFile::write(const std::vector<Entry>& entries)
     return result;
 }
 
+SettingsWriteResult SettingsFile::writeMissing(const std::vector<Entry>& entries)
+{
+    std::string raw;
+    const BoundedReadStatus read = readWholeFile(path_, raw);
+    if (read != BoundedReadStatus::Ok && read != BoundedReadStatus::Missing) {
+        SettingsWriteResult result;
+        result.status = SettingsWriteStatus::IoError;
+        result.message = "設定ファイル「" + path_ + "」を読み込めないため、書き込みませんでした。";
+        return result;
+    }
+    std::vector<Entry> missing;
+    for (const Entry& e : entries) {
+        bool found = false;
+        readRawValue(raw, encodeCp932(e.section).bytes, encodeCp932(e.key).bytes, &found);
+        if (!found)
+            missing.push_back(e);
+    }
+    if (missing.empty())
+        return {};
+    return write(missing);
+}
+
 std::string SettingsFile::readFrom(std::string_view content, std::string_view section,
                                    std::string_view key, bool* found)
 {
@@ -322,10 +360,7 @@ std::string SettingsFile::readFrom(std::string_view content, std::string_view se
 std::string SettingsFile::withValue(std::string_view content, std::string_view section,
                                     std::string_view key, std::string_view value)
 {
-    std::string line(key);
-    line += '=';
-    line.append(value);
-    return withRawValue(content, section, line, key);
+    return withRawValue(content, section, key, value);
 }
 
 std::string ReadSetting(std::string_view section, std::string_view key)
@@ -353,6 +388,14 @@ SettingsWriteResult WriteSettings(std::vector<SettingsFile::Entry> entries)
         if (e.section.empty())
             e.section = programGlobals().programName;
     return SettingsFile(programGlobals().settingsPath()).write(entries);
+}
+
+SettingsWriteResult WriteMissingSettings(std::vector<SettingsFile::Entry> entries)
+{
+    for (SettingsFile::Entry& e : entries)
+        if (e.section.empty())
+            e.section = programGlobals().programName;
+    return SettingsFile(programGlobals().settingsPath()).writeMissing(entries);
 }
 
 } // namespace radovaru

@@ -41,6 +41,9 @@ public:
         std::string value;
     };
     SettingsWriteResult write(const std::vector<Entry>& entries);
+    // Only the entries whose keys the file does not have, in one rewrite;
+    // nothing is written when it has them all.
+    SettingsWriteResult writeMissing(const std::vector<Entry>& entries);
 
     // Reads and writes parsed lines; exposed for the fuzzers and tests.
     static std::string readFrom(std::string_view content, std::string_view section,
@@ -68,5 +71,6 @@ SettingsWriteResult WriteSetting(std::string_view section, std::string_view key,
                                  std::string_view value);
 // Several keys of the program's settings file in one rewrite (section "" as above).
 SettingsWriteResult WriteSettings(std::vector<SettingsFile::Entry> entries);
+SettingsWriteResult WriteMissingSettings(std::vector<SettingsFile::Entry> entries);
 
 } // namespace radovaru

@@ -113,6 +113,7 @@ public:
         entries_.push_back({std::string(section), std::string(key), std::string(value)});
     }
     SettingsWriteResult result() const { return WriteSettings(entries_); }
+    std::vector<SettingsFile::Entry> take() { return std::move(entries_); }
 
 private:
     std::vector<SettingsFile::Entry> entries_;
@@ -269,7 +270,11 @@ void LoadPrintSettings(int paperIndex)
     p.defaultFontSize = readNumber(sec, "DEFAULT_FONTSIZE");
 }
 
-SettingsWriteResult WriteDefaultPrintSettings()
+SettingsWriteResult WriteDefaultPrintSettings() { return WriteSettings(DefaultPrintSettingsEntries()); }
+
+SettingsWriteResult WriteMissingPrintDefaults() { return WriteMissingSettings(DefaultPrintSettingsEntries()); }
+
+std::vector<SettingsFile::Entry> DefaultPrintSettingsEntries()
 {
     Writer w;
     w(kMain, "YOUSI", "0");
@@ -333,7 +338,7 @@ SettingsWriteResult WriteDefaultPrintSettings()
                 w(s.section, "SASIDASI", s.sasidasi);
         }
     }
-    return w.result();
+    return w.take();
 }
 
 SettingsWriteResult SavePrintSettings()

@@ -81,10 +81,15 @@ const std::array<PaperSizeEntry, kPaperSizeCount>& paperSizeTable();
 // An index outside the table leaves the paper-size fields as they were.
 void LoadPrintSettings(int paperIndex);
 
-// Writes the print defaults (every paper section and the sibling sections),
-// overwriting what is there. Does not change printSettings(). Returns the
-// first failed write, if any (every write is still tried).
+// The print defaults (every paper section and the sibling sections) as the
+// entries of one rewrite, for a caller that adds keys of its own.
+std::vector<SettingsFile::Entry> DefaultPrintSettingsEntries();
+// Writes the print defaults in one rewrite, overwriting what is there. Does
+// not change printSettings().
 SettingsWriteResult WriteDefaultPrintSettings();
+// Writes only the defaults whose keys the file lacks (a file cut short by a
+// crash or a full disk), in one rewrite; every key the file has stays.
+SettingsWriteResult WriteMissingPrintDefaults();
 
 // Writes printSettings() to the settings file. Returns the first failed write.
 SettingsWriteResult SavePrintSettings();

@@ -1,6 +1,7 @@
 #include "core/search/Vocabulary.h"
 
 #include "core/platform/AtomicFile.h"
+#include "core/platform/BoundedRead.h"
 #include "core/platform/Cp932.h"
 #include "core/platform/Dialogs.h"
 #include "core/base/ProgramGlobals.h"
@@ -130,11 +131,12 @@ std::vector<std::string> LoadCategoryListFromText(const std::string& text,
 std::vector<std::string> LoadCategoryListFrom(const std::string& path, const std::string& section,
                                               const std::string& group)
 {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return {}; // a missing or unreadable file offers no words
-    QByteArray bytes = file.readAll();
-    std::string text = decodeCp932(std::string_view(bytes.constData(), bytes.size()));
+    // A missing or unreadable file, or one that is no regular file of a
+    // sane size (a pipe, a link to a device), offers no words.
+    std::string bytes;
+    if (readBoundedFile(path, kSmallFileLimit, bytes) != BoundedReadStatus::Ok)
+        return {};
+    std::string text = decodeCp932(bytes);
     return LoadCategoryListFromText(text, section, group);
 }
 

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
 #include <QMdiArea>
@@ -172,7 +173,9 @@ bool MainWindow::load(bool clip)
     splash.raise();
     QApplication::processEvents();
 
-    if (startUp_.result == FirstStart)
+    // Also when a first start ended before it got here.
+    if (startUp_.result == FirstStart
+        || !QFileInfo::exists(QString::fromStdString(programGlobals().vocabularyPath())))
         WriteDefaultVocabulary();
 
     SwitchMode("crd");

@@ -71,19 +71,30 @@ StartUpOutcome StartUp(const std::string& version, const FrameMetrics& metrics)
         return out;
     }
 
+    // Each of these is one rewrite: a crash or a full disk leaves the file as
+    // it was, and the next start does the step again.
+    auto withDefaults = [](std::vector<SettingsFile::Entry> entries) {
+        for (SettingsFile::Entry& e : DefaultPrintSettingsEntries())
+            entries.push_back(std::move(e));
+        return entries;
+    };
     if (!QFileInfo::exists(QString::fromStdString(g.settingsPath()))) {
-        WriteSetting("", "VERSION", version);
-        WriteSetting("", "ID", "");
-        WriteSetting("", "X", std::to_string((metrics.screenWidth - metrics.frameWidth) / 2));
-        WriteSetting("", "Y", std::to_string((metrics.screenHeight - metrics.frameHeight) / 2));
-        WriteDefaultPrintSettings();
+        WriteSettings(withDefaults({
+            {"", "VERSION", version},
+            {"", "ID", ""},
+            {"", "X", std::to_string((metrics.screenWidth - metrics.frameWidth) / 2)},
+            {"", "Y", std::to_string((metrics.screenHeight - metrics.frameHeight) / 2)},
+        }));
         out.result = FirstStart;
     }
     if (ReadSetting("", "VERSION") != version) {
-        WriteSetting("", "VERSION", version);
-        WriteDefaultPrintSettings();
+        WriteSettings(withDefaults({{"", "VERSION", version}}));
         if (out.result != FirstStart)
             out.result = NewVersion;
+    } else if (out.result != FirstStart) {
+        // A file that an earlier program cut short lacks some print
+        // defaults: they are added, the keys it has stay as they are.
+        WriteMissingPrintDefaults();
     }
 
     out.yTwips = settingInt("Y");

@@ -62,6 +62,38 @@ TEST(SettingsFileRead, Table)
     }
 }
 
+TEST(SettingsFileRead, LinesEndedByABareCrAreLines)
+{
+    // Written by an old Mac editor: every line ends in CR alone.
+    const std::string crOnly = "[RADOVARU]\rVERSION=1.02.01\rX=120\r[SIZE_A4]\rLEFT=9\r";
+    // A file whose lines end in all three ways.
+    const std::string mixed = "[RADOVARU]\r\nVERSION=1.02.01\rX=120\n[SIZE_A4]\rLEFT=9";
+    struct Row { const char* name; std::string section, key, want; };
+    const Row rows[] = {
+        {"first key", "RADOVARU", "VERSION", "1.02.01"},
+        {"a key after it", "RADOVARU", "X", "120"},
+        {"a later section", "SIZE_A4", "LEFT", "9"},
+        {"no key of a later section in the first", "RADOVARU", "LEFT", ""},
+    };
+    for (const std::string& content : {crOnly, mixed})
+        for (const Row& r : rows)
+            EXPECT_EQ(SettingsFile::readFrom(content, r.section, r.key), r.want) << r.name;
+
+    // A write changes the one line and keeps the file readable: no second
+    // copy of a key, nothing appended to the last line.
+    TempHome home;
+    const std::string path = home.file("RADOVARU.ini");
+    writeBytes(path, crOnly);
+    SettingsFile f(path);
+    ASSERT_TRUE(f.write("RADOVARU", "X", "300").ok());
+    ASSERT_TRUE(f.write("RADOVARU", "ID", "ab").ok());
+    ASSERT_TRUE(f.write("SIZE_A4", "WIDTH", "90").ok());
+    EXPECT_EQ(readBytes(path),
+              "[RADOVARU]\rVERSION=1.02.01\rX=300\r\nID=ab\r\n[SIZE_A4]\rLEFT=9\r\nWIDTH=90\r\n");
+    EXPECT_EQ(f.read("RADOVARU", "VERSION"), "1.02.01");
+    EXPECT_EQ(f.read("SIZE_A4", "LEFT"), "9");
+}
+
 TEST(SettingsFileRead, CutToTheReadBufferAndAtNul)
 {
     // 253 ASCII bytes and a double-byte character that would end at byte 255:
@@ -89,13 +121,16 @@ TEST(SettingsFileWrite, Table)
         "FILE=dup.csv\r\n";
     struct Row { const char* name; std::string section, key, value; std::string want; };
     const Row rows[] = {
-        {"replace in place, case-insensitive names", "radovaru", "file", "b.csv",
-         "; top comment\r\n[RADOVARU]\r\nfile=b.csv\r\nVERSION = 1.02.01\r\n\r\n[SIZE_A4]\n"
+        {"replace in place, case-insensitive names, the key keeps its spelling", "radovaru", "file", "b.csv",
+         "; top comment\r\n[RADOVARU]\r\nFILE=b.csv\r\nVERSION = 1.02.01\r\n\r\n[SIZE_A4]\n"
          "FONT1=x\r\n[radovaru]\r\nFILE=dup.csv\r\n"},
         {"new key after the last non-blank line of its section", "RADOVARU", "YOHAKU", "5",
          "; top comment\r\n[RADOVARU]\r\nFILE=a.csv\r\nVERSION = 1.02.01\r\nYOHAKU=5\r\n\r\n"
          "[SIZE_A4]\nFONT1=x\r\n[radovaru]\r\nFILE=dup.csv\r\n"},
         {"new section at the end", "SIZE_B5", "FONT1", "y", base + "[SIZE_B5]\r\nFONT1=y\r\n"},
+        {"key written as it is spelled in the file, blanks around it dropped", "RADOVARU", "version", "2",
+         "; top comment\r\n[RADOVARU]\r\nFILE=a.csv\r\nVERSION=2\r\n\r\n[SIZE_A4]\n"
+         "FONT1=x\r\n[radovaru]\r\nFILE=dup.csv\r\n"},
         {"CP932 value", "SIZE_A4", "FONT1", "ＭＳ 明朝",
          "; top comment\r\n[RADOVARU]\r\nFILE=a.csv\r\nVERSION = 1.02.01\r\n\r\n[SIZE_A4]\n"
          "FONT1=" + cp932("ＭＳ 明朝") + "\r\n[radovaru]\r\nFILE=dup.csv\r\n"},

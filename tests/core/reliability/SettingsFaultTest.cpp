@@ -2,12 +2,14 @@
 // old or the new file, and a full or read-only file system leaves it unchanged
 // with one message.
 #include "core/base/SettingsFile.h"
+#include "core/search/Vocabulary.h"
 #include "support/FaultFs.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,5 +72,41 @@ TEST(SettingsFaults, FullOrReadOnlyFileSystemReportsAndKeepsTheFile)
         EXPECT_EQ(r.status, SettingsWriteStatus::IoError);
         EXPECT_NE(r.message.find("書き込めませんでした"), std::string::npos);
         EXPECT_EQ(readBytes(path), kOld);
+    }
+}
+
+TEST(SettingsFaults, NoRegularFileOfSaneSizeIsReadOrReplaced)
+{
+    // A pipe must not block (no writer ever comes), a link to /dev/zero must
+    // not fill the memory, a huge file is not a settings file.
+    struct Row { const char* name; void (*make)(const std::string& path); };
+    const Row rows[] = {
+        {"pipe", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+        {"link to /dev/zero", [](const std::string& p) { ASSERT_EQ(symlink("/dev/zero", p.c_str()), 0); }},
+        {"folder", [](const std::string& p) { ASSERT_EQ(mkdir(p.c_str(), 0700), 0); }},
+        {"file of 5 MB", [](const std::string& p) {
+             writeBytes(p, "[RADOVARU]\r\nVERSION=1.02.01\r\n");
+             ASSERT_EQ(truncate(p.c_str(), 5 << 20), 0);
+         }},
+    };
+    for (const Row& r : rows) {
+        TempHome home;
+        const std::string ini = home.file("RADOVARU.ini");
+        const std::string words = home.file("radovaru.txt");
+        r.make(ini);
+        r.make(words);
+        struct stat before {};
+        lstat(ini.c_str(), &before);
+
+        EXPECT_EQ(SettingsFile(ini).read("RADOVARU", "VERSION"), "") << r.name;
+        EXPECT_FALSE(SettingsFile(ini).hasKey("RADOVARU", "VERSION")) << r.name;
+        SettingsWriteResult w = SettingsFile(ini).write("RADOVARU", "ID", "x");
+        EXPECT_EQ(w.status, SettingsWriteStatus::IoError) << r.name;
+        EXPECT_TRUE(LoadCategoryListFrom(words, "主材料", "").empty()) << r.name;
+
+        struct stat after {};
+        lstat(ini.c_str(), &after);
+        EXPECT_EQ(after.st_ino, before.st_ino) << r.name << ": replaced";
+        EXPECT_EQ(after.st_mode, before.st_mode) << r.name;
     }
 }

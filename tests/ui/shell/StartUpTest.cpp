@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace radovaru;
 using radovaru::test::TempHome;
 using radovaru::test::readBytes;
@@ -238,6 +242,70 @@ TEST_F(StartUpTest, FirstStartWritesPrintDefaultsOnce)
     WriteSetting("", "VERSION", "1.02.00");
     EXPECT_EQ(start().result, NewVersion);
     EXPECT_EQ(ReadSetting("", "YOHAKU"), "3");
+}
+
+namespace {
+int g_commits = 0;
+void countCommit(const std::string&) { ++g_commits; }
+} // namespace
+
+TEST_F(StartUpTest, EachStartWritesTheSettingsInOneRewriteAtMost)
+{
+    TempHome home;
+    setBeforeCommitHook(countCommit);
+    struct Step { const char* name; void (*before)(); int result; int commits; };
+    const Step steps[] = {
+        {"first start", [] {}, FirstStart, 1},
+        {"normal start of a complete file", [] {}, NormalStart, 0},
+        {"new version", [] { SettingsFile(programGlobals().settingsPath()).write("RADOVARU", "VERSION", "1.0"); },
+         NewVersion, 1},
+    };
+    for (const Step& s : steps) {
+        s.before();
+        g_commits = 0;
+        EXPECT_EQ(start().result, s.result) << s.name;
+        EXPECT_EQ(g_commits, s.commits) << s.name;
+    }
+    setBeforeCommitHook(nullptr);
+}
+
+TEST_F(StartUpTest, ASettingsFileCutShortGetsItsPrintDefaultsAndKeepsItsKeys)
+{
+    // What a kill during an earlier first start, or a full disk, left behind.
+    const std::string cut = "[RADOVARU]\r\nVERSION=1.02.01\r\nid=abc\r\nX=15\r\nY=20\r\nYOHAKU=5\r\n";
+    TempHome home;
+    writeBytes(home.file("RADOVARU.ini"), cut);
+    StartUpOutcome out = start();
+    EXPECT_EQ(out.result, NormalStart);
+    const std::string ini = readBytes(home.file("RADOVARU.ini"));
+    EXPECT_EQ(ini.rfind("[RADOVARU]\r\nVERSION=1.02.01\r\nid=abc\r\nX=15\r\nY=20\r\nYOHAKU=5\r\n", 0), 0u) << ini;
+    for (const char* part : {"\r\nYOUSI=0\r\n", "\r\nTABSTOP=4\r\n", "[SIZE_BIBLE]\r\n", "[RUZIVI_L3]\r\n"})
+        EXPECT_NE(ini.find(part), std::string::npos) << part;
+    EXPECT_EQ(ini.find("YOHAKU=3"), std::string::npos);
+    // The page is laid out from them: the paper has its size.
+    EXPECT_GT(printSettings().paper.pageWidth, 0);
+    EXPECT_EQ(printSettings().printableBorder, 5);
+    // Once complete, a start leaves the file byte for byte.
+    start();
+    EXPECT_EQ(readBytes(home.file("RADOVARU.ini")), ini);
+}
+
+TEST_F(StartUpTest, AKillDuringTheFirstStartIsHealedByTheNext)
+{
+    TempHome home;
+    pid_t pid = fork();
+    if (pid == 0) {
+        setBeforeCommitHook([](const std::string&) { ::kill(::getpid(), SIGKILL); });
+        start();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    // Killed before the one rewrite replaced anything: no settings file at all.
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(home.file("RADOVARU.ini"))));
+    EXPECT_EQ(start().result, FirstStart);
+    EXPECT_NE(readBytes(home.file("RADOVARU.ini")).find("[SIZE_BIBLE]\r\n"), std::string::npos);
 }
 
 } // namespace
