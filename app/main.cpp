@@ -27,32 +27,34 @@ std::vector<std::string> argumentsOf(const QStringList& list)
     return args;
 }
 
-// --help and --version answer without a display.
-int answerWithoutWindow(int argc, char** argv)
+// --help, --version and a command line that is not understood are answered
+// before the application object exists (without a display Qt would abort),
+// and once more after Qt has taken its own options out. -1: go on.
+int answerWithoutWindow(const std::vector<std::string>& args, bool beforeToolkit)
 {
-    std::vector<std::string> raw(argv + 1, argv + argc);
-    bool asked = false;
-    for (const std::string& a : raw)
-        asked = asked || a == "--help" || a == "-h" || a == "--version";
-    if (!asked)
-        return -1;
-    const CommandLine cl = parseCommandLine(raw);
+    const CommandLine cl = parseCommandLine(args);
     if (!cl.error.empty()) {
+        if (beforeToolkit && !cl.unknownOption.empty() && isToolkitOption(cl.unknownOption))
+            return -1;
         std::fprintf(stderr, "radovaru: %s\n%s", cl.error.c_str(), commandLineHelp().c_str());
         return 2;
     }
-    if (cl.has("help"))
+    if (cl.has("help")) {
         std::fputs(commandLineHelp().c_str(), stdout);
-    else
+        return 0;
+    }
+    if (cl.has("version")) {
         std::printf("%s\n", versionLine().c_str());
-    return 0;
+        return 0;
+    }
+    return -1;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (int code = answerWithoutWindow(argc, argv); code >= 0)
+    if (int code = answerWithoutWindow({argv + 1, argv + argc}, true); code >= 0)
         return code;
 
     // A PDF made from the command line needs no display.
@@ -62,11 +64,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QString::fromStdString(programGlobals().programName));
 
     // Qt has taken its own options (-platform and the like) out by now.
-    const CommandLine cl = parseCommandLine(argumentsOf(QApplication::arguments()));
-    if (!cl.error.empty()) {
-        std::fprintf(stderr, "radovaru: %s\n%s", cl.error.c_str(), commandLineHelp().c_str());
-        return 2;
-    }
+    const std::vector<std::string> args = argumentsOf(QApplication::arguments());
+    if (int code = answerWithoutWindow(args, false); code >= 0)
+        return code;
+    const CommandLine cl = parseCommandLine(args);
 
     QtDialogs qtDialogs(programGlobals().programName, [] { return programGlobals().programFolder; });
     setDialogs(&qtDialogs);

@@ -75,6 +75,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
         const CommandLineOption* option = findOption(name);
         if (!option) {
             cl.error = "unknown option --" + name;
+            cl.unknownOption = name;
             return cl;
         }
         if (option->valueName.empty()) {
@@ -93,6 +94,21 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
     }
     cl.commandText = asciiLower(trimBlanks(text));
     return cl;
+}
+
+bool isToolkitOption(const std::string& name)
+{
+    static const char* const names[] = {
+        "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
+        "qwindowtitle", "title", "qwindowicon", "icon", "reverse", "session", "style", "stylesheet",
+        "widgetcount", "display", "name", "visual", "ncols", "cmap", "nograb", "dograb", "sync",
+        "fn", "font", "bg", "background", "fg", "foreground", "btn", "button", "im", "inputstyle",
+        "qmljsdebugger", "testability"};
+    const std::string bare = name.substr(0, name.find('='));
+    for (const char* n : names)
+        if (bare == n)
+            return true;
+    return false;
 }
 
 std::string commandLineHelp()

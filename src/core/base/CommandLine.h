@@ -22,6 +22,7 @@ struct CommandLine {
     // lower-cased.
     std::string commandText;
     std::string error; // empty when the command line was understood
+    std::string unknownOption; // the name of an option that is not ours, without "--"
 
     bool has(const std::string& name) const { return values.count(name) != 0; }
     std::string value(const std::string& name) const;
@@ -31,6 +32,10 @@ struct CommandLine {
 // args without the program's own name. "--name value" and "--name=value"
 // both give a value; "-h" is "--help".
 CommandLine parseCommandLine(const std::vector<std::string>& args);
+
+// Options that the window toolkit takes out of the command line itself
+// ("--platform offscreen", "--style fusion"): not ours, yet not unknown.
+bool isToolkitOption(const std::string& name);
 
 std::string commandLineHelp();
 std::string versionLine(); // "RADOVARU 1.02.01"

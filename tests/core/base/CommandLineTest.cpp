@@ -46,6 +46,31 @@ TEST(CommandLine, ClipAndOptions)
     EXPECT_TRUE(parseCommandLine({"--version"}).has("version"));
 }
 
+TEST(CommandLine, UnknownOptionIsNamedAndToolkitOptionsAreKnown)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::string unknown;
+        bool toolkit;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "bogus", false},
+        {{"/clip", "--colour=red"}, "colour", false},
+        {{"--platform", "offscreen"}, "platform", true},
+        {{"--style=fusion"}, "style", true},
+        {{"--home", "/r", "--qwindowgeometry", "800x600"}, "qwindowgeometry", true},
+        {{"--print"}, "print", false}, // a prefix of --print-pdf is no abbreviation
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        const CommandLine cl = parseCommandLine(c.args);
+        EXPECT_FALSE(cl.error.empty());
+        EXPECT_EQ(cl.unknownOption, c.unknown);
+        EXPECT_EQ(isToolkitOption(cl.unknownOption), c.toolkit);
+    }
+    EXPECT_TRUE(parseCommandLine({"--home"}).unknownOption.empty()); // known, without its value
+}
+
 TEST(CommandLine, HelpListsEveryOption)
 {
     const std::string help = commandLineHelp();
