@@ -1,6 +1,7 @@
 // Thin entry: the command line, the program folder and the application
 // object; everything else lives in the libraries.
 #include "core/layout/Fonts.h"
+#include "ui/platform/QtApplicationSetup.h"
 #include "ui/platform/QtDialogs.h"
 #include "ui/platform/QtPrinterServices.h"
 #include "ui/printing/PrintPdfCommand.h"
@@ -62,6 +63,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromStdString(programGlobals().programName));
+    setApplicationIdentity();
+    if (!installJapaneseQtTexts() && !wantsHeadlessPrint(argc, argv))
+        std::fputs("radovaru: Qt's Japanese translation (qtbase_ja.qm) is not installed; "
+                   "Qt's own buttons and dialogs stay English\n", stderr);
 
     // Qt has taken its own options (-platform and the like) out by now.
     const std::vector<std::string> args = argumentsOf(QApplication::arguments());

@@ -77,7 +77,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName("RADOVARU");
     setWindowTitle(QString::fromStdString(programGlobals().programName));
-    setWindowIcon(QIcon(QPixmap::fromImage(splashPicture(200, 150).copy(40, 0, 150, 150))));
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName("MDIArea");
     setCentralWidget(mdi_);
