@@ -4,14 +4,21 @@
 #include "ui/layout/QtPrinterCanvas.h"
 #include "core/printing/PrinterSheetSettings.h"
 #include "core/base/ProgramGlobals.h"
+#include "core/platform/AtomicFile.h"
+#include "core/platform/PdfCheck.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
-#include <QTemporaryFile>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace radovaru {
@@ -50,20 +57,21 @@ PrintRunReport printToDestination(const PrintDestination& dest, const PrintRunRe
     printer.setDocName(QString::fromStdString(dest.documentName));
     printer.setCreator("RADOVARU");
     QString tempPath;
+    std::string pdfTarget;
     if (dest.pdf) {
         // Reserve a temporary name in the target's folder: the rename at the
         // end then replaces the target in one step.
-        const QFileInfo target(QString::fromStdString(dest.pdfPath));
-        QTemporaryFile reserve(target.absolutePath() + "/." + target.fileName() + ".XXXXXX");
-        reserve.setAutoRemove(false);
-        if (!reserve.open()) {
+        // A link keeps pointing at the PDF: its target is replaced.
+        pdfTarget = replacementTarget(QFileInfo(QString::fromStdString(dest.pdfPath)).absoluteFilePath().toStdString());
+        std::string name = temporaryTemplateFor(pdfTarget);
+        const int fd = mkostemp(name.data(), O_CLOEXEC);
+        if (fd < 0) {
             report.end = RunEnd::DeviceStop;
-            report.error = "PDF ファイルを作れません: " + dest.pdfPath + " (" +
-                           reserve.errorString().toStdString() + ")";
+            report.error = "PDF ファイルを作れません: " + dest.pdfPath + " (" + std::strerror(errno) + ")";
             return report;
         }
-        tempPath = reserve.fileName();
-        reserve.close();
+        ::close(fd);
+        tempPath = QFile::decodeName(name.c_str());
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(tempPath);
         applySheet(printer, dest.sheet ? *dest.sheet
@@ -118,14 +126,25 @@ PrintRunReport printToDestination(const PrintDestination& dest, const PrintRunRe
     }
 
     if (dest.pdf) {
-        const bool ok = report.error.empty() && report.end != RunEnd::Refused;
+        bool ok = report.error.empty() && report.end != RunEnd::Refused;
         const QByteArray from = QFile::encodeName(tempPath);
-        const QByteArray to = QFile::encodeName(QFileInfo(QString::fromStdString(dest.pdfPath)).absoluteFilePath());
-        if (!ok || std::rename(from.constData(), to.constData()) != 0) {
+        // Qt's PDF writer does not report failed writes (a full disk): the
+        // file is only taken when it is whole and on disk.
+        std::string why;
+        if (ok && (!finishTemporaryFile(from.toStdString(), pdfTarget, &why)
+                   || !pdfFileIsWhole(from.toStdString()))) {
+            ok = false;
+            report.end = RunEnd::DeviceStop;
+            report.error = "PDF ファイルを最後まで書き込めませんでした: " + dest.pdfPath +
+                           (why.empty() ? std::string() : " (" + why + ")") +
+                           "\n以前からあるファイルはそのままです。";
+        }
+        if (!ok || std::rename(from.constData(), pdfTarget.c_str()) != 0) {
+            const int renameError = errno;
             QFile::remove(tempPath);
             if (ok) {
                 report.end = RunEnd::DeviceStop;
-                report.error = "PDF ファイルを書けません: " + dest.pdfPath;
+                report.error = "PDF ファイルを書けません: " + dest.pdfPath + " (" + std::strerror(renameError) + ")";
             }
         }
     }

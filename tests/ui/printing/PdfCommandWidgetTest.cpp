@@ -3,6 +3,7 @@
 
 #include "core/platform/Cp932.h"
 #include "core/base/CommandLine.h"
+#include "support/FaultFs.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -94,4 +95,32 @@ TEST(PdfCommandWidgetTest, SampleCollectionInEveryLayout)
         const bool photos = radovaru::test::readBytes(out).find("/Subtype /Image") != std::string::npos;
         EXPECT_EQ(photos, layout != 5) << "photographs in the picture layouts only, layout " << layout;
     }
+}
+
+TEST(PdfCommandWidgetTest, AFullDiskKeepsTheEarlierPdfAndSaysSo)
+{
+    TempHome home;
+    const std::string csv = recipes(home, 40);
+    // A good PDF from an earlier run, on a disk with little room left.
+    static std::string earlier;
+    earlier.clear();
+    {
+        const std::string first = home.file("first.pdf");
+        ASSERT_EQ(run({"--print-pdf", first, "--file", csv}), 0);
+        earlier = radovaru::test::readBytes(first);
+    }
+    radovaru::test::FaultFs fs(radovaru::test::FaultFs::Kind::Full, [](const std::string& folder) {
+        radovaru::test::writeBytes(folder + "menu.pdf", earlier);
+    });
+    if (!fs.ok())
+        GTEST_SKIP() << fs.skipReason();
+    const std::string out = fs.folder() + "menu.pdf";
+    testing::internal::CaptureStderr();
+    const int rc = run({"--print-pdf", out, "--file", csv});
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rc, 1);
+    EXPECT_NE(err.find("PDF ファイルを最後まで書き込めませんでした"), std::string::npos) << err;
+    EXPECT_EQ(radovaru::test::readBytes(out), earlier);
+    EXPECT_EQ(QDir(QString::fromStdString(fs.folder())).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"filler", "menu.pdf"}));
 }
