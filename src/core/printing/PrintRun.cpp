@@ -56,6 +56,8 @@ bool singlePage(PrintRunHost& host, int page, const PageRange& range, int& resul
     if (!host.startPage())
         return false;
     result = host.printPage(page, range.x1, range.x2);
+    if (result != 0)
+        host.lastSide();
     return host.endPage();
 }
 
@@ -88,6 +90,8 @@ RunEnd runA4Duplex(PrintRunHost& host, const SheetRanges& s)
         if (a == 0)
             b = host.printPage(i + 3, s.back.x1, s.back.x2);
         host.drawPaperDecorations(0);
+        if (a != 0)
+            host.lastSide();
         if (!host.endPage())
             return RunEnd::DeviceStop;
         if (a != 0)
@@ -99,6 +103,8 @@ RunEnd runA4Duplex(PrintRunHost& host, const SheetRanges& s)
         a += host.printPage(i + 1, s.back.x1, s.back.x2);
         if (a == 0)
             a += host.printPage(i + 2, s.rightEdge.x1, s.rightEdge.x2);
+        if (a != 0 || b != 0)
+            host.lastSide();
         if (!host.endPage())
             return RunEnd::DeviceStop;
         if (a != 0 || b != 0)
@@ -115,6 +121,8 @@ RunEnd runFolded(PrintRunHost& host, const SheetRanges& s)
         int r = host.printPage(i, s.front.x1, s.front.x2);
         r += host.printPage(i + 1, s.secondHalf.x1, s.secondHalf.x2);
         host.drawPaperDecorations(5);
+        if (r != 0)
+            host.lastSide();
         if (!host.endPage())
             return RunEnd::DeviceStop;
         if (r != 0)
@@ -133,6 +141,8 @@ RunEnd runFourUp(PrintRunHost& host, const SheetRanges& s)
         int r = 0;
         for (int k = 0; k < 4; ++k)
             r += host.printPage(i + k, s.panel[k].x1, s.panel[k].x2);
+        if (r != 0)
+            host.lastSide();
         if (!host.endPage())
             return RunEnd::DeviceStop;
         if (r != 0)

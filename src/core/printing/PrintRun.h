@@ -69,6 +69,9 @@ public:
     // Draws page pageNo into x1..x2; 1 when the recipe file ended, else 0.
     virtual int printPage(int pageNo, int x1, int x2) = 0;
     virtual void drawPaperDecorations(int mode) = 0;
+    // Before endPage of the side after which the run ends at the end of the
+    // file.
+    virtual void lastSide() {}
     virtual bool endPage() = 0;
     // True to continue with the next sheet side.
     virtual bool confirmNextSheet(SheetPrompt prompt) = 0;

@@ -3,6 +3,7 @@
 #include "core/layout/PageCanvas.h"
 #include "core/layout/PageDecorations.h"
 #include "core/layout/PrintSettings.h"
+#include "core/printing/SheetChoice.h"
 #include "core/platform/Paths.h"
 #include "core/base/SettingsFile.h"
 #include "core/base/ProgramGlobals.h"
@@ -32,6 +33,11 @@ public:
         return r;
     }
     void drawPaperDecorations(int mode) override { DrawPaperDecorations(mode); }
+    void lastSide() override
+    {
+        if (hooks_.lastSide)
+            hooks_.lastSide();
+    }
     bool endPage() override
     {
         EndPage();
@@ -62,12 +68,19 @@ int requestRunCode(const PrintRunRequest& request)
     return printRunCode(request.mode, printSettings().fourUpLayout);
 }
 
+std::string runRefusal(const PrintRunRequest& request)
+{
+    const RunSheet sheet = sheetForRun(printSettings(), request.mode);
+    return sheet.tooLarge ? std::string() : sheet.refusal;
+}
+
 PrintRunReport executePrintRun(const PrintRunRequest& request, const PrintRunHooks& hooks)
 {
     PrintRunReport report;
     const int code = requestRunCode(request);
-    if (!isPrintableRunCode(code)) {
+    if (std::string refusal = runRefusal(request); !refusal.empty()) {
         report.end = RunEnd::Refused;
+        report.error = refusal;
         return report;
     }
     SetCanvasScale(6);

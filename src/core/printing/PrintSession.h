@@ -32,13 +32,23 @@ struct PrintRunHooks {
     std::function<bool()> stopRequested;
     // After every sheet side, with the number of sides done.
     std::function<void(int pages)> progress;
+    // Before the last sheet side of the run is ended (the preview knows it
+    // shows the last page).
+    std::function<void()> lastSide;
 };
 
 // The run code of the request with the current print settings, and whether
 // it can be printed at all (checked before any device is opened).
 int requestRunCode(const PrintRunRequest& request);
 
-// Runs the pages; ends with EndPrintJob. A refused combination draws nothing.
+// Why the request cannot be printed at all with the current print settings
+// (a paper size and mode that do not go together, a paper size without
+// stored sizes); empty when it can. Pages too wide for every common sheet
+// are not refused here: a printer or a sheet the user names may hold them.
+std::string runRefusal(const PrintRunRequest& request);
+
+// Runs the pages; ends with EndPrintJob. A refused request draws nothing
+// and reports its refusal as the error.
 PrintRunReport executePrintRun(const PrintRunRequest& request, const PrintRunHooks& hooks = {});
 
 // The local path of the current recipe file (settings key FILE).

@@ -5,6 +5,7 @@
 #include "ui/printing/PreviewWindow.h"
 #include "core/printing/PrintRun.h"
 #include "core/printing/PrintSession.h"
+#include "core/printing/SheetChoice.h"
 #include "ui/printing/PrinterSelectWindow.h"
 #include "ui/printing/QtPrintOutput.h"
 
@@ -104,8 +105,15 @@ void printClicked(QWidget* window)
     request.source.rangeText = range ? range->currentText().trimmed().toStdString() : std::string();
     request.source.appTitle = appTitleOf(window);
 
-    if (!isPrintableRunCode(requestRunCode(request))) {
-        dialogs().message(kRefusedRunMessage, {}, MsgIcon::Exclamation);
+    if (std::string refusal = runRefusal(request); !refusal.empty()) {
+        dialogs().message(refusal, {}, MsgIcon::Exclamation);
+        return;
+    }
+    // A PDF file and the preview take the sheet the run needs; when no
+    // common sheet holds the pages there is none to take.
+    if (const RunSheet need = sheetForRun(printSettings(), request.mode);
+        need.tooLarge && (choice.selection == 2 || choice.pdf)) {
+        dialogs().message(need.refusal, {}, MsgIcon::Exclamation);
         return;
     }
     PrintDestination dest;

@@ -2,6 +2,7 @@
 
 #include "core/layout/PrintSettings.h"
 #include "core/printing/PrintRun.h"
+#include "core/printing/SheetChoice.h"
 #include "ui/printing/QtPrintOutput.h"
 #include "core/platform/Cp932.h"
 #include "core/recipes/RecipeRecord.h"
@@ -97,9 +98,20 @@ int runPrintPdfCommand(const CommandLine& cl)
     request.source.rangeText = "全て";
     request.source.appTitle = "RECIPE";
 
-    if (!isPrintableRunCode(requestRunCode(request))) {
-        std::fprintf(stderr, "radovaru: %s\n", kRefusedRunMessage);
+    // Refused before anything is read or written: a paper size and mode that
+    // do not go together, a paper size without sizes, pages no sheet holds
+    // (unless --sheet names one; then only a warning).
+    const RunSheet need = sheetForRun(printSettings(), request.mode);
+    if (!need.refusal.empty() && !(need.tooLarge && sheet)) {
+        std::fprintf(stderr, "radovaru: %s\n", need.refusal.c_str());
         return 1;
+    }
+    if (sheet) {
+        const double b = printSettings().printableBorder;
+        if (!sheetHoldsRun(printSettings(), request.mode, sheetSizeMm(*sheet), QMarginsF(b, b, b, b)))
+            std::fprintf(stderr, "radovaru: warning: the pages of this run do not fit on %s%s%s\n",
+                         sheetName(*sheet).c_str(), need.sheet ? "; they need " : "",
+                         need.sheet ? sheetName(*need.sheet).c_str() : "");
     }
     // A program folder that was never opened has no recipe file yet: its
     // first start would create one with the built-in samples, so print those.

@@ -48,9 +48,20 @@ PrintRunReport printToDestination(const PrintDestination& dest, const PrintRunRe
                                   PrintRunHooks hooks)
 {
     PrintRunReport report;
-    if (!isPrintableRunCode(requestRunCode(request))) {
+    if (std::string refusal = runRefusal(request); !refusal.empty()) {
         report.end = RunEnd::Refused;
+        report.error = refusal;
         return report;
+    }
+    std::optional<SheetChoice> pdfSheet = dest.sheet;
+    if (dest.pdf && !pdfSheet) {
+        const RunSheet need = sheetForRun(printSettings(), request.mode);
+        if (!need.sheet) {
+            report.end = RunEnd::Refused;
+            report.error = need.refusal;
+            return report;
+        }
+        pdfSheet = need.sheet;
     }
 
     QPrinter printer(QPrinter::HighResolution);
@@ -74,8 +85,7 @@ PrintRunReport printToDestination(const PrintDestination& dest, const PrintRunRe
         tempPath = QFile::decodeName(name.c_str());
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(tempPath);
-        applySheet(printer, dest.sheet ? *dest.sheet
-                                       : sheetForRun(printSettings().paperIndex, request.mode));
+        applySheet(printer, *pdfSheet);
     } else {
         if (!dest.printer.empty())
             printer.setPrinterName(QString::fromStdString(dest.printer));

@@ -15,8 +15,9 @@ struct PrintDestination {
     bool pdf = false;
     std::string printer; // CUPS queue; empty: the user's default printer
     std::string pdfPath; // local path of the PDF file
-    // The sheet; none: for a PDF the one the run needs (sheetForRun), for a
-    // printer the page set-up remembered for it, else its default media.
+    // The sheet; none: for a PDF the smallest common sheet that holds the
+    // run (sheetForRun), for a printer the page set-up remembered for it,
+    // else its default media.
     std::optional<SheetChoice> sheet;
     // The job title the print queue shows (and cups-pdf names its file by).
     std::string documentName = "RADOVARU";

@@ -25,6 +25,13 @@ public:
         return p >= pages_ ? 1 : 0;
     }
     void drawPaperDecorations(int mode) override { log += "d" + std::to_string(mode) + " "; }
+    // "!" marks the side the run ends after.
+    void lastSide() override
+    {
+        if (!log.empty() && log.back() == ' ')
+            log.pop_back();
+        log += "! ";
+    }
     bool endPage() override
     {
         if (!log.empty() && log.back() == ' ')
@@ -88,23 +95,23 @@ TEST(PrintRun, SheetSequences)
     };
     const Row rows[] = {
         {"front, three pages: two prompts of kind 2", 1, 3, 0,
-         "[1@8-88]?2[2@8-88]?2[3@8-88]", RunEnd::EndOfFile},
-        {"front/back, two pages", 2, 2, 0, "[1@8-88]?1[2@0-80]", RunEnd::EndOfFile},
-        {"front/back, three pages", 2, 3, 0, "[1@8-88]?1[2@0-80]?0[3@8-88]", RunEnd::EndOfFile},
-        {"back/front, one page", 3, 1, 0, "[1@0-80]", RunEnd::EndOfFile},
-        {"back/front, two pages", 3, 2, 0, "[1@0-80]?0[2@8-88]", RunEnd::EndOfFile},
-        {"A4 duplex, one page: no back side, no prompt", 4, 1, 0, "[1@124-204 d0]",
+         "[1@8-88]?2[2@8-88]?2[3@8-88!]", RunEnd::EndOfFile},
+        {"front/back, two pages", 2, 2, 0, "[1@8-88]?1[2@0-80!]", RunEnd::EndOfFile},
+        {"front/back, three pages", 2, 3, 0, "[1@8-88]?1[2@0-80]?0[3@8-88!]", RunEnd::EndOfFile},
+        {"back/front, one page", 3, 1, 0, "[1@0-80!]", RunEnd::EndOfFile},
+        {"back/front, two pages", 3, 2, 0, "[1@0-80]?0[2@8-88!]", RunEnd::EndOfFile},
+        {"A4 duplex, one page: no back side, no prompt", 4, 1, 0, "[1@124-204 d0!]",
          RunEnd::EndOfFile},
         {"A4 duplex, five pages", 4, 5, 0,
-         "[1@124-204 4@0-80 d0]?1[2@0-80 3@124-204]?0[5@124-204 d0]", RunEnd::EndOfFile},
+         "[1@124-204 4@0-80 d0]?1[2@0-80 3@124-204]?0[5@124-204 d0!]", RunEnd::EndOfFile},
         {"A4 duplex, four pages: ends after the first back", 4, 4, 0,
-         "[1@124-204 4@0-80 d0]?1[2@0-80 3@124-204]", RunEnd::EndOfFile},
+         "[1@124-204 4@0-80 d0]?1[2@0-80 3@124-204!]", RunEnd::EndOfFile},
         {"A4 duplex, two pages: page 3 not drawn", 4, 2, 0,
-         "[1@124-204 4@0-80 d0]?1[2@0-80]", RunEnd::EndOfFile},
+         "[1@124-204 4@0-80 d0]?1[2@0-80!]", RunEnd::EndOfFile},
         {"folded, three pages: second page at 90-170", 5, 3, 0,
-         "[1@8-88 2@90-170 d5]?0[3@8-88 4@90-170 d5]", RunEnd::EndOfFile},
+         "[1@8-88 2@90-170 d5]?0[3@8-88 4@90-170 d5!]", RunEnd::EndOfFile},
         {"four-up, five pages", 10006, 5, 0,
-         "[1@0-70 2@73-142 3@146-204 4@218-289]?2[5@0-70 6@73-142 7@146-204 8@218-289]",
+         "[1@0-70 2@73-142 3@146-204 4@218-289]?2[5@0-70 6@73-142 7@146-204 8@218-289!]",
          RunEnd::EndOfFile},
         {"cancel at the first prompt", 1, 3, 1, "[1@8-88]?2", RunEnd::Cancelled},
         {"cancel the turn-over in A4 duplex", 4, 9, 1, "[1@124-204 4@0-80 d0]?1",

@@ -47,11 +47,14 @@ TEST(PdfCommandWidgetTest, SheetFollowsPaperAndModeUnlessGiven)
     const std::string csv = recipes(home, 5);
     struct Row { const char* name; std::vector<std::string> extra; int pages; double w, h; };
     const Row rows[] = {
-        {"Bible, front: A4 portrait", {"--paper", "0"}, 5, 595.3, 841.9},
+        {"Bible, front: A5 portrait", {"--paper", "0"}, 5, 419.5, 595.3},
+        {"Bible, A4 両面: A4 portrait", {"--paper", "0", "--mode", "4"}, 3, 595.3, 841.9},
         {"four-up: A4 landscape", {"--paper", "15"}, 2, 841.9, 595.3},
         {"A5 two-up: front, back, front", {"--paper", "6", "--mode", "4"}, 3, 841.9, 595.3},
+        {"A4 folded: A3 landscape", {"--paper", "10", "--mode", "5"}, 3, 1190.6, 841.9},
+        {"B5 two-up: B4 landscape", {"--paper", "8", "--mode", "4"}, 3, 1031.8, 728.5},
         {"--sheet overrides", {"--paper", "15", "--sheet", "A4"}, 2, 595.3, 841.9},
-        {"ruled list", {"--paper", "0", "--layout", "5"}, 1, 595.3, 841.9},
+        {"ruled list", {"--paper", "0", "--layout", "5"}, 1, 419.5, 595.3},
     };
     for (const Row& r : rows) {
         const std::string out = home.file("out.pdf");
@@ -76,7 +79,9 @@ TEST(PdfCommandWidgetTest, RefusalsWriteNothing)
     EXPECT_EQ(run({"--print-pdf", out, "--file", csv, "--paper", "15", "--mode", "1"}), 1);
     EXPECT_EQ(run({"--print-pdf", out, "--file", home.file("missing.csv")}), 1);
     EXPECT_EQ(run({"--print-pdf", out, "--file", csv, "--layout", "6"}), 2);
-    EXPECT_EQ(run({"--print-pdf", out, "--file", csv, "--sheet", "A5"}), 2);
+    EXPECT_EQ(run({"--print-pdf", out, "--file", csv, "--sheet", "A6"}), 2);
+    EXPECT_EQ(run({"--print-pdf", out, "--file", csv, "--paper", "16"}), 1) << "no stored sizes";
+    EXPECT_EQ(run({"--print-pdf", out, "--file", csv, "--paper", "11", "--mode", "5"}), 1) << "two A3 pages";
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(out)));
     EXPECT_TRUE(QDir(QString::fromStdString(home.path())).entryList({".no.pdf*"}, QDir::Hidden | QDir::Files).isEmpty())
         << "no temporary file left";
