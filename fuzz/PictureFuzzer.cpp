@@ -1,9 +1,13 @@
-// Arbitrary bytes as a picture file, through the page's loader and the
-// recipe window's checked loader: neither crashes or allocates without bound,
-// and an uncompressed Windows bitmap is accepted only when the file holds all
-// the pixel data its header declares.
-#include "core/layout/PictureLoad.h"
-#include "core/recipes/RecipePictures.h"
+// Arbitrary bytes as a picture file, through the one picture loader, from a
+// real file and from a buffer: no crash, no unbounded allocation, the file
+// and the buffer judged alike, and an uncompressed Windows bitmap accepted
+// only when the file holds all the pixel data its header declares. The last
+// input byte may also stretch the file with a hole (a sparse file far larger
+// than its content, up to 40 GB), so that declared and real sizes disagree.
+#include "core/platform/BitmapCheck.h"
+#include "core/platform/PictureFile.h"
+
+#include <QBuffer>
 
 #include <unistd.h>
 
@@ -17,35 +21,63 @@ using namespace radovaru;
 namespace {
 std::uint32_t le32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24); }
 std::uint16_t le16(const uint8_t* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
+
+// File sizes a hole may stretch the input to.
+constexpr long long kStretch[] = {0, 1LL << 20, 150LL << 20, 300LL << 20, 2LL << 30, 40LL << 30};
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const std::string path = "/dev/shm/radovaru-picture-fuzz-" + std::to_string(getpid()) + ".bmp";
+    long long stretch = 0;
+    if (size > 0 && data[size - 1] >= 0xFA) {
+        stretch = kStretch[(data[size - 1] - 0xFA) % 6];
+        --size;
+    }
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const BitmapCheck check = CheckBitmapBytes(bytes, static_cast<long long>(size));
-    if (CheckBitmapFile(path) != check)
-        std::abort(); // the file and its bytes judged differently
-    const QImage recipeImage = LoadRecipeBitmap(path);
-    if (!recipeImage.isNull() && check != BitmapCheck::Ok)
+    const long long fileSize = std::max<long long>(static_cast<long long>(size), stretch);
+    if (stretch > static_cast<long long>(size) && truncate(path.c_str(), stretch) != 0)
         std::abort();
-    QImage img;
-    const bool loaded = loadPicture(path, img);
-    if (loaded && img.isNull())
-        std::abort(); // success with no picture
-    if (!loaded && recipeImage.isNull())
-        return 0;
-    if (size >= 34 && data[0] == 'B' && data[1] == 'M' && le32(data + 14) >= 40) {
+
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const BitmapCheck check = CheckBitmapBytes(bytes.substr(0, kBitmapHeaderBytes), fileSize);
+    if (CheckBitmapFile(path) != check)
+        std::abort(); // the file and its first bytes judged differently
+
+    const LoadedPicture fromFile = LoadPictureFile(path);
+    if (fromFile.ok() == fromFile.image.isNull())
+        std::abort(); // success with no picture, or a picture with a refusal
+    if (fromFile.ok()
+        && static_cast<long long>(fromFile.image.width()) * fromFile.image.height() > kPictureMaxPixels)
+        std::abort();
+    if (size >= 2 && data[0] == 'B' && data[1] == 'M' && fromFile.ok() && check != BitmapCheck::Ok)
+        std::abort(); // a bitmap the header check refused was decoded
+
+    if (stretch == 0) {
+        QByteArray buffer(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+        QBuffer device(&buffer);
+        device.open(QIODevice::ReadOnly);
+        const LoadedPicture fromBuffer = LoadPictureDevice(device);
+        if (fromBuffer.status != fromFile.status || fromBuffer.image != fromFile.image)
+            std::abort(); // a file and the same bytes in memory judged differently
+        if (fromFile.ok()) {
+            const LoadedPicture small = LoadPictureFile(path, 64);
+            if (!small.ok() || std::max(small.image.width(), small.image.height()) > 64)
+                std::abort();
+        }
+    }
+
+    if (fromFile.ok() && size >= 34 && data[0] == 'B' && data[1] == 'M' && le32(data + 14) >= 40) {
         const std::uint32_t compression = le32(data + 30);
         if (compression == 0) {
             const std::uint64_t width = static_cast<std::uint64_t>(std::abs(std::int64_t(std::int32_t(le32(data + 18)))));
             const std::uint64_t height = static_cast<std::uint64_t>(std::abs(std::int64_t(std::int32_t(le32(data + 22)))));
             const std::uint64_t rowBytes = ((width * le16(data + 28) + 31) / 32) * 4;
-            if (height != 0 && rowBytes > (size - std::min<std::uint64_t>(size, le32(data + 10))) / height)
+            const std::uint64_t total = static_cast<std::uint64_t>(fileSize);
+            if (height != 0 && rowBytes > (total - std::min<std::uint64_t>(total, le32(data + 10))) / height)
                 std::abort(); // the reader was given rows the file does not hold
         }
     }

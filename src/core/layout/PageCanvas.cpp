@@ -1,6 +1,6 @@
 #include "core/layout/PageCanvas.h"
 
-#include "core/layout/PictureLoad.h"
+#include "core/platform/PictureFile.h"
 #include "core/layout/PrintSettings.h"
 #include "core/platform/Cp932.h"
 #include "core/base/ProgramGlobals.h"
@@ -435,10 +435,10 @@ QRect ShowPictureFitted(const std::string& file, QImage& holder, QImage& target)
     if (!file.empty()) {
         if (file.find_first_not_of(' ') == std::string::npos)
             return {};
-        QImage loaded;
-        if (!loadPicture(file, loaded))
+        LoadedPicture loaded = LoadPictureFile(file, kPictureSharpSide);
+        if (!loaded.ok())
             return {};
-        holder = loaded;
+        holder = loaded.image;
     }
     if (holder.isNull() || holder.width() <= 0 || holder.height() <= 0)
         return {};

@@ -1,7 +1,7 @@
 #include "core/layout/PageDecorations.h"
 
 #include "core/layout/PageCanvas.h"
-#include "core/layout/PictureLoad.h"
+#include "core/platform/PictureFile.h"
 #include "core/layout/PrintSettings.h"
 #include "core/platform/Cp932.h"
 #include "core/base/ProgramGlobals.h"
@@ -218,8 +218,10 @@ void DrawOnePointPicture(int& cursor, double x1, double x2)
     if (cursor <= 0 || cursor > int(files.size()))
         return;
     QImage& holder = onePointPictureHolder();
-    if (!loadPicture(files[cursor - 1], holder) || holder.width() <= 0 || holder.height() <= 0)
+    LoadedPicture loaded = LoadPictureFile(files[cursor - 1], kPictureSharpSide);
+    if (!loaded.ok())
         return;
+    holder = loaded.image;
     const double pw = holder.width();
     const double ph = holder.height();
     double x, w;

@@ -1,8 +1,11 @@
 #include "core/platform/BitmapCheck.h"
 
+#include "core/platform/PictureFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 
+#include <bit>
 #include <cstdint>
 
 namespace radovaru {
@@ -23,8 +26,38 @@ uint16_t u16(const std::string& b, std::size_t at)
 }
 
 constexpr std::size_t kFileHeader = 14;
-constexpr long long kMaxSide = 30000;
-constexpr long long kMaxPixels = 100LL * 1000 * 1000;
+constexpr long long kMaxSide = kPictureMaxSide;
+constexpr long long kMaxPixels = kPictureMaxPixels;
+
+// The image reader scales each channel by 256 / (its largest value + 1):
+// a channel of more than 8 bits comes out black and one of fewer than 4
+// bits far too dark. Channels must be contiguous and must not overlap.
+bool channelMaskHonoured(uint32_t mask, bool mayBeEmpty)
+{
+    if (mask == 0)
+        return mayBeEmpty;
+    const uint32_t run = mask >> std::countr_zero(mask);
+    if ((run & (run + 1)) != 0)
+        return false; // holes in the mask
+    const int width = std::popcount(run);
+    return width >= 4 && width <= 8;
+}
+
+bool channelMasksHonoured(const std::string& b, uint32_t dibSize, uint16_t bits)
+{
+    constexpr std::size_t at = kFileHeader + 40; // after a plain info header, or inside a larger one
+    if (b.size() < at + 12)
+        return false;
+    const uint32_t red = u32(b, at), green = u32(b, at + 4), blue = u32(b, at + 8);
+    const uint32_t alpha = dibSize >= 108 && b.size() >= at + 16 ? u32(b, at + 12) : 0;
+    if (!channelMaskHonoured(red, false) || !channelMaskHonoured(green, false)
+        || !channelMaskHonoured(blue, false) || !channelMaskHonoured(alpha, true))
+        return false;
+    if ((red & green) || (red & blue) || (green & blue) || (alpha & (red | green | blue)))
+        return false;
+    const uint64_t all = uint64_t(red) | green | blue | alpha;
+    return bits == 32 || all <= 0xFFFF;
+}
 
 } // namespace
 
@@ -84,6 +117,8 @@ BitmapCheck CheckBitmapBytes(const std::string& b, long long fileSize)
     case 3: { // bit fields
         if (compression == 3 && bits != 16 && bits != 32)
             return BitmapCheck::Unsupported;
+        if (compression == 3 && !channelMasksHonoured(b, dibSize, bits))
+            return BitmapCheck::Unsupported;
         long long stride = (width * bits + 31) / 32 * 4;
         pixelBytes = stride * height;
         break;
@@ -100,6 +135,14 @@ BitmapCheck CheckBitmapBytes(const std::string& b, long long fileSize)
     if (static_cast<long long>(offBits) + pixelBytes > fileSize)
         return BitmapCheck::Truncated;
     return BitmapCheck::Ok;
+}
+
+bool BitmapIsRunLength(const std::string& b)
+{
+    if (b.size() < kFileHeader + 40 || b[0] != 'B' || b[1] != 'M' || u32(b, 14) < 40)
+        return false;
+    const uint32_t compression = u32(b, 30);
+    return compression == 1 || compression == 2;
 }
 
 BitmapCheck CheckBitmapFile(const std::string& localPath)

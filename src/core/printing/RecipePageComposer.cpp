@@ -2,7 +2,7 @@
 
 #include "core/layout/PageCanvas.h"
 #include "core/layout/PageDecorations.h"
-#include "core/layout/PictureLoad.h"
+#include "core/platform/PictureFile.h"
 #include "core/layout/PrintSettings.h"
 #include "core/platform/Cp932.h"
 #include "core/platform/Paths.h"
@@ -195,9 +195,9 @@ void drawPictureBlock(const RecipeRecord& r, const PageSource& src, int layout, 
 
     const double detailsBottom = CurrentY();
     const std::string picture = FindPictureFile(src.recipeFile, trimBlanks(field(r, kFieldPicture)));
-    QImage img;
-    if (!picture.empty() && loadPicture(picture, img) && !img.isNull())
-        drawPicture(img, mid, x2, top, areaHeight);
+    const LoadedPicture img = picture.empty() ? LoadedPicture{} : LoadPictureFile(picture, kPictureSharpSide);
+    if (img.ok())
+        drawPicture(img.image, mid, x2, top, areaHeight);
     else
         placeholderGrid(mid, x2, top, areaHeight, ps.lineColor);
 

@@ -3,11 +3,13 @@
 #include "core/platform/AtomicFile.h"
 #include "core/platform/Cp932.h"
 #include "core/platform/Paths.h"
+#include "core/platform/PictureFile.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 
 #include <cstdint>
 
@@ -15,7 +17,9 @@ namespace radovaru {
 
 const char* const kNoClipboardPictureMessage = "クリップボードに画像を保管してください";
 const char* const kShowRecipeFirstMessage = "画像保管したいレシピ内容を一旦表示してから、\r\n画像貼り付けしてください";
-const char* const kPictureFileFilter = "ＢＭＰ (*.bmp)|*.bmp|全て (*.*)|*.*||";
+const char* const kPictureFileFilter =
+    "画像 (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp)|*.jpg;*.jpeg;*.png;*.bmp;*.gif;*.tif;*.tiff;*.webp|"
+    "ＢＭＰ (*.bmp)|*.bmp|全て (*.*)|*.*||";
 
 namespace {
 
@@ -44,26 +48,6 @@ std::string recipeFolder(const std::string& recipePath)
 }
 
 } // namespace
-
-// ---------------------------------------------------------------- checks
-
-QImage LoadRecipeBitmap(const std::string& localPath)
-{
-    if (CheckBitmapFile(localPath) != BitmapCheck::Ok)
-        return {};
-    QFile f(q(localPath));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray data = f.readAll();
-    // The header was checked on the file as it was; check the bytes we read.
-    if (CheckBitmapBytes(std::string(data.constData(), std::min<std::size_t>(data.size(), kBitmapHeaderBytes)),
-                         data.size()) != BitmapCheck::Ok)
-        return {};
-    QImage image;
-    if (!image.loadFromData(data, "BMP"))
-        return {};
-    return image;
-}
 
 // ---------------------------------------------------------------- names
 
@@ -151,6 +135,12 @@ std::string pictureNameTooLongMessage(const std::string& name)
 
 std::string pictureNotFoundMessage(const std::string& path) { return "画像ファイル[" + path + "]が見つかりません"; }
 
+std::string pictureWriteFailedMessage(const std::string& path)
+{
+    return "画像ファイル[" + path + "]を書き込めませんでした。ディスクの空き容量と書き込みの権限を確かめてください。"
+           "レシピは更新していません。";
+}
+
 std::string pictureOutsideFolderMessage(const std::string& path, bool deleting)
 {
     return "画像ファイル[" + path + "]はレシピファイルのフォルダ内の通常のファイルではないため、"
@@ -191,7 +181,9 @@ PictureWriteResult WriteRecipeBitmap(const QImage& image, const std::string& pat
     if (!image.save(&buffer, "BMP")
         || !writeFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
         r.success = false;
-        r.message = pictureNotFoundMessage(path);
+        // A folder that is not there is not found; anything else (a full
+        // disk, no permission) is a write that failed.
+        r.message = QFileInfo(q(path)).dir().exists() ? pictureWriteFailedMessage(path) : pictureNotFoundMessage(path);
     }
     return r;
 }
@@ -224,10 +216,34 @@ SavedPicture SaveRecipePicture(const QImage& image, const std::string& boxText, 
     } else {
         saved.path = PicturePathForWrite(saved.name, recipePath);
     }
+    if (saved.path.empty()) { // a name that leads nowhere the program may write
+        saved.success = false;
+        saved.message = pictureNotFoundMessage(saved.name);
+        return saved;
+    }
     PictureWriteResult w = WriteRecipeBitmap(image, saved.path, recipePath);
     saved.success = w.success;
     saved.message = w.message;
     return saved;
+}
+
+QImage PastedPictureForSaving(const QImage& image)
+{
+    if (image.isNull())
+        return {};
+    QImage out = image;
+    if (std::max(out.width(), out.height()) > kPictureSharpSide)
+        out = out.scaled(kPictureSharpSide, kPictureSharpSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // A bitmap has no transparency: what was transparent is white paper.
+    if (out.hasAlphaChannel()) {
+        QImage flat(out.size(), QImage::Format_RGB32);
+        flat.fill(Qt::white);
+        QPainter p(&flat);
+        p.drawImage(0, 0, out);
+        p.end();
+        out = flat;
+    }
+    return out.convertToFormat(QImage::Format_RGB32);
 }
 
 QSize ThumbnailSize(QSize picture, QSize area)

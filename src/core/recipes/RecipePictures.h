@@ -13,10 +13,6 @@
 
 namespace radovaru {
 
-// The picture, or a null image when the file is missing, not a regular file
-// or not a complete bitmap.
-QImage LoadRecipeBitmap(const std::string& localPath);
-
 // The existing file a picture name stands for ("0001.BMP", ".\pic\a.bmp",
 // a full path), resolved against the recipe file's folder without case;
 // empty when there is none.
@@ -80,6 +76,11 @@ struct SavedPicture {
 };
 SavedPicture SaveRecipePicture(const QImage& image, const std::string& boxText, const std::string& recipePath);
 
+// A pasted picture as it is written: scaled down, aspect kept, to what
+// prints sharply on the largest picture area (kPictureSharpSide pixels on
+// its long side), transparency on white.
+QImage PastedPictureForSaving(const QImage& image);
+
 // Thumbnail size: fills the area's width keeping the aspect ratio, or its
 // height when the picture is relatively taller than the area.
 QSize ThumbnailSize(QSize picture, QSize area);
@@ -90,6 +91,7 @@ extern const char* const kShowRecipeFirstMessage;
 extern const char* const kPictureFileFilter;
 std::string pictureNameTooLongMessage(const std::string& name);
 std::string pictureNotFoundMessage(const std::string& path);
+std::string pictureWriteFailedMessage(const std::string& path);
 std::string pictureOutsideFolderMessage(const std::string& path, bool deleting);
 
 } // namespace radovaru

@@ -1,6 +1,6 @@
 #include "ui/printing/RecipeCardsWindow.h"
 
-#include "core/layout/PictureLoad.h"
+#include "core/platform/PictureFile.h"
 #include "core/platform/Random.h"
 #include "ui/base/WindowPlacement.h"
 #include "ui/base/RecipeWindowLink.h"
@@ -241,8 +241,8 @@ void RecipeCardsWindow::drawCard(QPainter& p, const QRectF& cellF, const CardRec
         writeCellText(p, card.name, cell.left() + 2, cell.top() + 2, cell, kTitlePoints, dpi);
     const double y = title.y + QFontMetricsF(p.font(), p.device()).height() + 6;
 
-    QImage picture;
-    if (!card.picture.empty() && loadPicture(card.picture, picture) && !picture.isNull()) {
+    const QImage picture = card.picture.empty() ? QImage() : LoadPictureFile(card.picture, kPictureSharpSide).image;
+    if (!picture.isNull()) {
         const QSizeF s =
             cardPictureSize(cell.width(), cell.height(), picture.width(), picture.height());
         p.drawImage(QRectF(QPointF(cell.left() + 2, cell.top() + 20), s), picture);

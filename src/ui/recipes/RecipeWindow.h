@@ -93,7 +93,7 @@ private:
     bool loadPictureFile(const std::string& localPath);
     void choosePicture();
     void pastePicture();
-    void savePicture();
+    bool savePicture(); // false: not written, the user was told
     void openPictureWindow();
 
     // The current recipe file: local path, its folder (with '/'), its name.
@@ -108,6 +108,7 @@ private:
     int selectAfterRefresh_ = 0; // a record to select once, when the editor shows none
     std::vector<std::string> extraFields_;
     QImage heldPicture_;
+    QString recordPictureName_; // the picture name of the record shown
 
 public:
     // Controls, named as their objectName.

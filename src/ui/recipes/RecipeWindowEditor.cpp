@@ -166,6 +166,7 @@ bool RecipeWindow::loadRecordIntoEditor(int number)
         extraFields_.push_back(record.field(i));
 
     pictureChanged_ = false;
+    recordPictureName_ = QString::fromStdString(f(kFieldPicture));
     showRecipePicture(f(kFieldPicture));
     recipeFile().currentRecord = number;
     return true;
@@ -233,8 +234,9 @@ void RecipeWindow::saveEditor(bool update)
         }
     }
     if (pictureChanged_) {
-        savePicture(); // may set the automatic name into txt_yobi_2
         pictureChanged_ = false;
+        if (!savePicture()) // may set the automatic name into txt_yobi_2
+            return;         // nothing is written with a picture that is not there
     }
     RecipeRecord record(editorFields());
     const std::string line = FormatRecordLine(record);

@@ -3,6 +3,7 @@
 
 #include "core/platform/Clipboard.h"
 #include "core/platform/Dialogs.h"
+#include "core/platform/PictureFile.h"
 #include "ui/base/BusyCursor.h"
 #include "ui/recipes/PictureWindow.h"
 #include "core/recipes/RecipePictures.h"
@@ -27,7 +28,7 @@ void RecipeWindow::clearPictureArea()
 
 bool RecipeWindow::loadPictureFile(const std::string& localPath)
 {
-    QImage image = LoadRecipeBitmap(localPath); // null for a damaged or missing file
+    const QImage image = LoadPictureFile(localPath).image; // null for a damaged or missing file
     heldPicture_ = image;
     pic1->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
     Pic2->setPicture(image);
@@ -67,7 +68,7 @@ void RecipeWindow::pastePicture()
     QImage image;
     {
         WindowBusy busy(this);
-        image = clipboard().image();
+        image = PastedPictureForSaving(clipboard().image());
         if (image.isNull()) {
             dialogs().message(kNoClipboardPictureMessage, {}, MsgIcon::Exclamation);
             return;
@@ -89,16 +90,22 @@ void RecipeWindow::pastePicture()
     runEditorCommand(2);
 }
 
-void RecipeWindow::savePicture()
+bool RecipeWindow::savePicture()
 {
     const SavedPicture saved = SaveRecipePicture(heldPicture_, txt_yobi_2->text().toStdString(), recipePath());
-    txt_yobi_2->setText(QString::fromStdString(saved.name));
     if (!saved.ok()) {
+        // The paste is given up: the box and the thumbnail show the record's
+        // picture again, so that a later update cannot store a name whose
+        // file was never written.
         dialogs().message(saved.message);
-        return;
+        txt_yobi_2->setText(recordPictureName_);
+        showRecipePicture(trimSpaces(recordPictureName_.toStdString()));
+        return false;
     }
+    txt_yobi_2->setText(QString::fromStdString(saved.name));
     loadPictureFile(saved.path);
     clipboard().setImage(QImage());
+    return true;
 }
 
 void RecipeWindow::openPictureWindow()

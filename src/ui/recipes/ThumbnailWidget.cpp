@@ -8,7 +8,7 @@
 namespace radovaru {
 
 namespace {
-const char* const kEmptyHint = " 画像添付ヶ所 (BMPのみ)";
+const char* const kEmptyHint = " 画像添付ヶ所 (JPEG・PNG・BMP・GIF・TIFF・WebP)";
 }
 
 ThumbnailWidget::ThumbnailWidget(QWidget* parent) : QFrame(parent)

@@ -1,7 +1,6 @@
 // Page rules on a recording canvas: colours, lines, boxes, text breaking, the
 // page life cycle, the font list and fitted pictures.
 #include "core/layout/PageCanvas.h"
-#include "core/layout/PictureLoad.h"
 #include "core/layout/PrintSettings.h"
 #include "core/base/ProgramGlobals.h"
 #include "support/TestSupport.h"
@@ -467,28 +466,6 @@ TEST_F(CanvasTest, PicturesAreCopiedStretchedToTheirRectangle)
     EXPECT_EQ(pics[0].rect, QRectF(10, 20, 30, 15));
     EXPECT_EQ(pics[0].pictureSize, QSize(40, 20));
     EXPECT_EQ(pics[1].pictureSize, QSize(10, 10));
-}
-
-TEST(PictureLoadTest, RefusesTruncatedBitmapsAndNonFiles)
-{
-    QTemporaryDir dir;
-    const QString good = dir.filePath("good.bmp");
-    ASSERT_TRUE(solid(30, 20, Qt::red).save(good, "BMP"));
-    QImage img;
-    EXPECT_TRUE(loadPicture(good.toStdString(), img));
-    EXPECT_EQ(img.size(), QSize(30, 20));
-
-    const std::string bytes = test::readBytes(good.toStdString());
-    const std::string cut = dir.filePath("cut.bmp").toStdString();
-    test::writeBytes(cut, bytes.substr(0, bytes.size() - 100));
-    QImage keep = solid(1, 1, Qt::blue);
-    EXPECT_FALSE(loadPicture(cut, keep));
-    EXPECT_EQ(keep.size(), QSize(1, 1)) << "a refused file leaves the picture alone";
-
-    const std::string fifo = dir.filePath("pipe.bmp").toStdString();
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_FALSE(loadPicture(fifo, img)) << "a pipe must not be opened (it would block)";
-    EXPECT_FALSE(loadPicture(dir.path().toStdString(), img));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "core/recipes/RecipePictures.h"
 
+#include "core/platform/PictureFile.h"
+
 #include "support/TestSupport.h"
 
 #include <QBuffer>
@@ -63,12 +65,12 @@ TEST(RecipePictures, BitmapChecksBeforeTrustingTheFile)
     for (const Row& r : rows) {
         writeBytes(home.file("p.bmp"), r.bytes);
         EXPECT_EQ(CheckBitmapFile(home.file("p.bmp")), r.want) << r.name;
-        QImage img = LoadRecipeBitmap(home.file("p.bmp"));
+        QImage img = LoadPictureFile(home.file("p.bmp")).image;
         EXPECT_EQ(img.isNull(), r.want != BitmapCheck::Ok) << r.name;
     }
-    EXPECT_EQ(LoadRecipeBitmap(home.file("p.bmp")).isNull(), true);
+    EXPECT_EQ(LoadPictureFile(home.file("p.bmp")).image.isNull(), true);
     writeBytes(home.file("p.bmp"), good);
-    EXPECT_EQ(LoadRecipeBitmap(home.file("p.bmp")).size(), QSize(7, 5));
+    EXPECT_EQ(LoadPictureFile(home.file("p.bmp")).image.size(), QSize(7, 5));
 
     // Never a device, a pipe or a folder, whatever the record names.
     ASSERT_EQ(mkfifo(home.file("pipe.bmp").c_str(), 0600), 0);
@@ -77,7 +79,7 @@ TEST(RecipePictures, BitmapChecksBeforeTrustingTheFile)
     EXPECT_EQ(CheckBitmapFile("/dev/zero"), BitmapCheck::NotRegular);
     EXPECT_EQ(CheckBitmapFile(home.file("dir.bmp")), BitmapCheck::NotRegular);
     EXPECT_EQ(CheckBitmapFile(home.file("none.bmp")), BitmapCheck::Missing);
-    EXPECT_TRUE(LoadRecipeBitmap(home.file("pipe.bmp")).isNull());
+    EXPECT_TRUE(LoadPictureFile(home.file("pipe.bmp")).image.isNull());
 }
 
 TEST(RecipePictures, NamesResolveAgainstTheRecipeFolder)
@@ -176,12 +178,12 @@ TEST(RecipePictures, SaveWritesOnlyInsideTheRecipeFolder)
     EXPECT_TRUE(s.ok()) << s.message;
     EXPECT_EQ(s.name, "0008.bmp");
     EXPECT_EQ(s.path, home.file("wa/0008.bmp"));
-    EXPECT_EQ(LoadRecipeBitmap(s.path).size(), QSize(40, 10));
+    EXPECT_EQ(LoadPictureFile(s.path).image.size(), QSize(40, 10));
 
     s = SaveRecipePicture(picture, "0001.BMP", recipe); // replaces the existing file
     EXPECT_TRUE(s.ok());
     EXPECT_EQ(s.path, home.file("wa/0001.bmp"));
-    EXPECT_EQ(LoadRecipeBitmap(s.path).size(), QSize(40, 10));
+    EXPECT_EQ(LoadPictureFile(s.path).image.size(), QSize(40, 10));
 
     struct Refusal { const char* name; std::string box; std::string path; };
     const Refusal refusals[] = {

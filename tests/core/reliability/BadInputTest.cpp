@@ -3,7 +3,7 @@
 // settings file, picture names and bitmaps, the current file under another
 // spelling of its path.
 #include "support/Fakes.h"
-#include "core/layout/PictureLoad.h"
+#include "core/platform/PictureFile.h"
 #include "core/layout/PrintSettings.h"
 #include "core/platform/Cp932.h"
 #include "core/platform/Dialogs.h"
@@ -172,8 +172,7 @@ TEST(BadInput, MessagesAndWhatStays)
          ""},
         {"picture at /dev/zero",
          [](Home& h, bool& intact) {
-             QImage img;
-             intact = !loadPicture("/dev/zero", img) && LoadRecipeBitmap("/dev/zero").isNull()
+             intact = !LoadPictureFile("/dev/zero").ok() && LoadPictureFile("/dev/zero").image.isNull()
                       && CheckBitmapFile("/dev/zero") == BitmapCheck::NotRegular;
              return DeletePictureFile("/dev/zero", h.home.file("RADOVARU.csv")).message;
          },
@@ -200,8 +199,7 @@ TEST(BadInput, MessagesAndWhatStays)
         {"bitmap declaring 2147483647 x 2147483647 pixels",
          [](Home& h, bool& intact) {
              writeBytes(h.home.file("huge.bmp"), bitmap(0x7FFFFFFF, 0x7FFFFFFF, 64));
-             QImage img;
-             intact = !loadPicture(h.home.file("huge.bmp"), img) && LoadRecipeBitmap(h.home.file("huge.bmp")).isNull()
+             intact = !LoadPictureFile(h.home.file("huge.bmp")).ok() && LoadPictureFile(h.home.file("huge.bmp")).image.isNull()
                       && CheckBitmapFile(h.home.file("huge.bmp")) == BitmapCheck::TooLarge;
              return h.dialogs.lastMessage();
          },
@@ -209,9 +207,8 @@ TEST(BadInput, MessagesAndWhatStays)
         {"bitmap declaring more rows than the file holds",
          [](Home& h, bool& intact) {
              writeBytes(h.home.file("short.bmp"), bitmap(100, 100, 3000));
-             QImage img;
-             intact = !loadPicture(h.home.file("short.bmp"), img)
-                      && LoadRecipeBitmap(h.home.file("short.bmp")).isNull()
+             intact = !LoadPictureFile(h.home.file("short.bmp")).ok()
+                      && LoadPictureFile(h.home.file("short.bmp")).image.isNull()
                       && CheckBitmapFile(h.home.file("short.bmp")) == BitmapCheck::Truncated;
              return h.dialogs.lastMessage();
          },
@@ -219,9 +216,8 @@ TEST(BadInput, MessagesAndWhatStays)
         {"bitmap whose pixel offset lies past its end",
          [](Home& h, bool& intact) {
              writeBytes(h.home.file("offset.bmp"), bitmap(1, 1, 4, 0xFFFFFF00));
-             QImage img;
-             intact = !loadPicture(h.home.file("offset.bmp"), img)
-                      && LoadRecipeBitmap(h.home.file("offset.bmp")).isNull();
+             intact = !LoadPictureFile(h.home.file("offset.bmp")).ok()
+                      && LoadPictureFile(h.home.file("offset.bmp")).image.isNull();
              return h.dialogs.lastMessage();
          },
          ""},

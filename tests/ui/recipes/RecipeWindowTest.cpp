@@ -6,7 +6,9 @@
 #include "core/platform/Clipboard.h"
 #include "core/platform/Cp932.h"
 #include "core/platform/Dialogs.h"
+#include "core/platform/PictureFile.h"
 #include "core/recipes/RecipeFileOps.h"
+#include "core/recipes/RecipePictures.h"
 #include "ui/recipes/RecipeWindow.h"
 #include "ui/recipes/ThumbnailWidget.h"
 #include "core/search/SearchCriteria.h"
@@ -19,12 +21,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -587,6 +591,54 @@ TEST_F(RecipeWindowTest, PastedPictureGetsTheNextNumberAndIsSaved)
               std::vector<std::string>{"画像名「abcdefghij.BMP」は8文字以下でお願いします。\r\n\r\n（.BMPを除く、半角文字8文字以下）"});
 }
 
+TEST_F(RecipeWindowTest, LargePastedPictureIsStoredAtPrintSize)
+{
+    showRecord(3);
+    // A screenshot-sized picture with a transparent corner, as browsers copy.
+    QImage big(4000, 3000, QImage::Format_ARGB32);
+    big.fill(Qt::red);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            big.setPixel(x, y, qRgba(0, 0, 0, 0));
+    clip.imageValue = big;
+    fake.answers = {MsgAnswer::Ok};
+    click("Cmd_clip");
+    EXPECT_EQ(fake.messages(), std::vector<std::string>{"「豚汁」を更新します"});
+    const QImage stored(QString::fromStdString(home->file("0001.bmp")));
+    EXPECT_EQ(stored.size(), QSize(kPictureSharpSide, kPictureSharpSide * 3 / 4));
+    EXPECT_EQ(stored.pixel(0, 0), qRgb(255, 255, 255)) << "transparency is white paper";
+    EXPECT_LT(QFileInfo(QString::fromStdString(home->file("0001.bmp"))).size(), 9LL << 20);
+}
+
+TEST_F(RecipeWindowTest, PastedPictureThatCannotBeWrittenStopsTheUpdate)
+{
+    QTemporaryDir elsewhere; // outside the recipe folder
+    const std::string outside = elsewhere.filePath("x.bmp").toStdString();
+    writeBytes(outside, "keep me");
+    ASSERT_TRUE(QFile::link(QString::fromStdString(outside), QString::fromStdString(home->file("LINK.BMP"))));
+    showRecord(3);
+    const std::string before = fileBytes();
+    const QString boxBefore = text("txt_yobi_2");
+    QImage red(40, 10, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    clip.imageValue = red;
+    get<QLineEdit>("txt_yobi_2")->setText(u("link"));
+    fake.answers = {MsgAnswer::Ok};
+    click("Cmd_clip");
+    EXPECT_EQ(fake.messages(), (std::vector<std::string>{"「豚汁」を更新します",
+                                                        pictureOutsideFolderMessage(home->file("LINK.BMP"), false)}));
+    EXPECT_EQ(fileBytes(), before) << "the record is not updated with a picture that was not written";
+    EXPECT_EQ(readBytes(outside), "keep me");
+    EXPECT_EQ(text("txt_yobi_2"), boxBefore) << "the refused name is not left to be saved later";
+
+    // A later update stores the record's own name, not the refused one.
+    fake.clear();
+    fake.answers = {MsgAnswer::Ok};
+    click("Cmd_Update_2");
+    EXPECT_EQ(fileBytes().find("LINK"), std::string::npos);
+    EXPECT_EQ(fileBytes().find("link"), std::string::npos);
+}
+
 TEST_F(RecipeWindowTest, ChosenBitmapIsNamedByItsFolderAndShown)
 {
     QImage img(30, 20, QImage::Format_RGB32);
@@ -600,7 +652,9 @@ TEST_F(RecipeWindowTest, ChosenBitmapIsNamedByItsFolderAndShown)
     fake.files = {home->file("Mine.bmp")};
     click("cmd_gazo");
     ASSERT_EQ(fake.shown.size(), 1u);
-    EXPECT_EQ(fake.shown[0].request.filter, "ＢＭＰ (*.bmp)|*.bmp|全て (*.*)|*.*||");
+    EXPECT_EQ(fake.shown[0].request.filter,
+              "画像 (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.webp)|*.jpg;*.jpeg;*.png;*.bmp;*.gif;*.tif;*.tiff;"
+              "*.webp|ＢＭＰ (*.bmp)|*.bmp|全て (*.*)|*.*||");
     EXPECT_EQ(text("txt_yobi_2"), u("Mine.bmp"));
     EXPECT_TRUE(get<ThumbnailWidget>("Pic2")->hasPicture());
 
