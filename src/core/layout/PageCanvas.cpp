@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace radovaru {
 
@@ -474,13 +475,42 @@ void PrintLine(const std::string& text)
     newLine(c);
 }
 
-void PrintWrapped(const std::string& text, double rightLimit)
+namespace {
+
+// A wrapped text broken into lines by the width model, before drawing.
+struct WrappedLine {
+    std::u32string chars;
+    std::vector<double> xs; // left edge of every character
+    double endX = 0;        // right end of the last character (the line's x0 when empty)
+};
+
+// The larger of the modelled width and the font's own advance: the model
+// decides the breaks, but a proportional glyph wider than its model ("W" in
+// a P font) must not push the line past its limit either. The font's
+// advance counts only where it clearly exceeds the model, so fixed-pitch
+// fonts (one em against 2 x size / 5.67) break exactly as modelled.
+double fitWidth(double modelled, double real) { return real > modelled + 0.05 ? real : modelled; }
+
+double charAdvance(PageCanvas& c, char32_t ch)
 {
-    PageCanvas& c = currentCanvas();
+    std::string one;
+    appendUtf8(one, ch);
+    return c.textWidth(one, c.font);
+}
+
+std::vector<WrappedLine> wrapLines(PageCanvas& c, const std::string& text, double rightLimit, double& endX)
+{
     const double w = HalfCharWidth(c.font.points);
     const double x0 = c.x;
     const std::u32string chars = toU32(text);
     const std::size_t n = chars.size();
+    std::vector<WrappedLine> lines(1);
+    lines.back().endX = x0;
+    double x = x0;
+    auto breakLine = [&] {
+        lines.emplace_back();
+        lines.back().endX = x = x0;
+    };
     for (std::size_t i = 0; i < n; ++i) {
         char32_t ch = chars[i];
         // The stored form of a line break inside a field.
@@ -491,20 +521,186 @@ void PrintWrapped(const std::string& text, double rightLimit)
         if (ch == U'\n')
             continue;
         if (ch == U'\r') {
-            newLine(c);
-            c.x = x0;
+            breakLine();
             continue;
         }
-        if (rightLimit < c.x + w * sjisWidth(ch)) {
-            newLine(c);
-            c.x = x0;
-        }
+        const double advance = charAdvance(c, ch);
+        if (rightLimit < x + fitWidth(w * sjisWidth(ch), advance))
+            breakLine();
+        WrappedLine& line = lines.back();
+        line.chars.push_back(ch);
+        line.xs.push_back(x);
+        x += advance;
+        line.endX = x;
+    }
+    endX = x;
+    return lines;
+}
+
+// Whether a line whose cells start at top stays above bottom.
+bool lineFits(double top, double height, double bottom) { return top + height <= bottom + 1e-6; }
+
+// Ends a line with the cut mark: drops characters from its end until the
+// mark fits before rightLimit.
+void endWithCutMark(PageCanvas& c, WrappedLine& line, double x0, double rightLimit)
+{
+    const double markModel = HalfCharWidth(c.font.points) * sjisWidth(std::string_view(kCutMark));
+    const double mark = fitWidth(markModel, c.textWidth(kCutMark, c.font));
+    while (!line.chars.empty() && line.endX + mark > rightLimit + 1e-9) {
+        line.endX = line.xs.back(); // where the dropped character began
+        line.chars.pop_back();
+        line.xs.pop_back();
+    }
+    if (line.endX + mark > rightLimit + 1e-9 && line.chars.empty())
+        return; // a column narrower than the mark: the line stays empty
+    line.chars += U'…';
+    line.xs.push_back(line.endX);
+    line.endX += mark;
+}
+
+void drawLine(PageCanvas& c, const WrappedLine& line, double y)
+{
+    for (std::size_t k = 0; k < line.chars.size(); ++k) {
         std::string one;
-        appendUtf8(one, ch);
-        c.x += c.drawText({c.x, c.y}, one, c.font, c.textColour, 0);
+        appendUtf8(one, line.chars[k]);
+        c.drawText({line.xs[k], y}, one, c.font, c.textColour, 0);
         c.sheetHasDrawing = true;
     }
+}
+
+// One line, not wrapped: cut with the mark when it passes rightLimit.
+bool fitOneLine(PageCanvas& c, const std::string& text, double rightLimit, bool markEnd, std::string& out)
+{
+    const double model = HalfCharWidth(c.font.points) * sjisWidth(text);
+    if (!markEnd && c.x + fitWidth(model, c.textWidth(text, c.font)) <= rightLimit + 1e-9) {
+        out = text;
+        return false;
+    }
+    WrappedLine line;
+    line.endX = c.x;
+    for (char32_t ch : toU32(text)) {
+        line.xs.push_back(line.endX);
+        line.chars.push_back(ch);
+        line.endX += charAdvance(c, ch);
+    }
+    endWithCutMark(c, line, c.x, rightLimit);
+    out = fromU32(line.chars);
+    return true;
+}
+
+} // namespace
+
+bool PrintWrappedWithin(const std::string& text, double rightLimit, double bottom, bool markEnd)
+{
+    PageCanvas& c = currentCanvas();
+    const double x0 = c.x;
+    const double y0 = c.y;
+    double endX = x0;
+    std::vector<WrappedLine> lines = wrapLines(c, text, rightLimit, endX);
+    const double lh = c.lineHeight(c.font);
     c.pageHasContent = true;
+
+    std::size_t lastWithText = 0;
+    bool anyText = false;
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        if (!lines[k].chars.empty()) {
+            lastWithText = k;
+            anyText = true;
+        }
+    std::size_t fitting = 0;
+    while (fitting < lines.size() && lineFits(y0 + fitting * lh, lh, bottom))
+        ++fitting;
+    const bool cut = anyText && lastWithText >= fitting;
+    if (!cut && !markEnd) {
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            drawLine(c, lines[k], y0 + k * lh);
+        c.y = y0 + (lines.size() - 1) * lh;
+        c.x = endX;
+        return false;
+    }
+    // Up to the last whole line (the last line with text when only marking
+    // the end), which ends with the cut mark.
+    std::size_t shown = cut ? fitting : lastWithText + 1;
+    for (std::size_t k = 0; k < shown; ++k) {
+        if (k + 1 == shown)
+            endWithCutMark(c, lines[k], x0, rightLimit);
+        drawLine(c, lines[k], y0 + k * lh);
+    }
+    c.y = y0 + shown * lh;
+    c.x = x0;
+    return true;
+}
+
+void PrintWrapped(const std::string& text, double rightLimit)
+{
+    PrintWrappedWithin(text, rightLimit, std::numeric_limits<double>::infinity());
+}
+
+int WrappedLineCount(const std::string& text, double rightLimit)
+{
+    PageCanvas& c = currentCanvas();
+    double endX = 0;
+    const std::vector<WrappedLine> lines = wrapLines(c, text, rightLimit, endX);
+    // A text ending with a line break ends at the start of the line below.
+    int n = static_cast<int>(lines.size());
+    if (n > 1 && lines.back().chars.empty())
+        --n;
+    return n;
+}
+
+bool PrintLineWithin(const std::string& text, double rightLimit, double bottom, bool markEnd)
+{
+    PageCanvas& c = currentCanvas();
+    const double lh = c.lineHeight(c.font);
+    if (!lineFits(c.y, lh, bottom)) {
+        c.pageHasContent = true;
+        newLine(c);
+        return !text.empty();
+    }
+    std::string shown;
+    const bool cut = fitOneLine(c, text, rightLimit, markEnd, shown);
+    printText(c, shown);
+    newLine(c);
+    return cut;
+}
+
+bool PrintFittedNoNL(const std::string& text, double rightLimit, double floorSize, bool markEnd)
+{
+    PageCanvas& c = currentCanvas();
+    const double size = c.font.points;
+    // Marked, the text must leave room for the mark after it.
+    const std::string full = markEnd ? text + kCutMark : text;
+    const double model1 = HalfCharWidth(1) * sjisWidth(full);
+    for (double s = size;; s -= 0.5) {
+        c.font.points = s;
+        if (c.x + fitWidth(model1 * s, c.textWidth(full, c.font)) <= rightLimit + 1e-9) {
+            printText(c, full);
+            c.font.points = size;
+            return markEnd;
+        }
+        if (s - 0.5 < floorSize - 1e-9)
+            break;
+    }
+    c.font.points = std::min(size, floorSize);
+    std::string shown;
+    fitOneLine(c, text, rightLimit, true, shown);
+    printText(c, shown);
+    c.font.points = size;
+    return true;
+}
+
+double FittedWrapSize(const std::string& text, double rightLimit, double floorSize, int maxLines)
+{
+    PageCanvas& c = currentCanvas();
+    const double size = c.font.points;
+    double s = size;
+    for (;; s -= 0.5) {
+        c.font.points = s;
+        if (WrappedLineCount(text, rightLimit) <= maxLines || s - 0.5 < floorSize - 1e-9)
+            break;
+    }
+    c.font.points = size;
+    return s;
 }
 
 void PrintRotatedText(const std::string& text, double angle)

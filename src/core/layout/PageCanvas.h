@@ -210,6 +210,32 @@ void SetTextColor(int colour);
 void PrintNoNL(const std::string& text);
 void PrintLine(const std::string& text);
 void PrintWrapped(const std::string& text, double rightLimit);
+
+// ---- text kept inside its area ------------------------------------------------------
+// What ends a text that was cut short.
+inline constexpr const char* kCutMark = "…";
+
+// PrintWrapped that stays above bottom (mm): the text stops at its last
+// whole line above it, which ends with the cut mark (characters give way to
+// the mark at rightLimit). markEnd: more follows that will not be drawn, so
+// the last line ends with the mark even when the whole text fits. Returns
+// true when the text was cut or marked; the position is then x0 on the line
+// below the last one drawn.
+bool PrintWrappedWithin(const std::string& text, double rightLimit, double bottom, bool markEnd = false);
+// The lines PrintWrapped would take from the current position and font.
+int WrappedLineCount(const std::string& text, double rightLimit);
+// PrintLine kept left of rightLimit (cut with the mark) and above bottom
+// (not drawn at all when its line would pass it). True when cut or not drawn.
+bool PrintLineWithin(const std::string& text, double rightLimit, double bottom, bool markEnd = false);
+// PrintNoNL of a one-line text (a title, a dish name) set smaller, half a
+// point at a time down to floorSize, until it fits before rightLimit; cut
+// with the mark at floorSize when it still does not. markEnd as above. The
+// font size is left as it was. True when cut or marked (set smaller alone is
+// not cut).
+bool PrintFittedNoNL(const std::string& text, double rightLimit, double floorSize, bool markEnd = false);
+// The size, from the current one down to floorSize by half points, at which
+// a wrapped text takes at most maxLines lines (floorSize when none does).
+double FittedWrapSize(const std::string& text, double rightLimit, double floorSize, int maxLines);
 // Text turned by angle degrees (counter-clockwise) at the current position.
 void PrintRotatedText(const std::string& text, double angle);
 // The source rectangle of a picture (pixels) stretched onto a mm rectangle.

@@ -8,6 +8,8 @@
 #include "core/base/SettingsFile.h"
 #include "core/base/ProgramGlobals.h"
 
+#include <algorithm>
+
 namespace radovaru {
 
 namespace {
@@ -90,7 +92,21 @@ PrintRunReport executePrintRun(const PrintRunRequest& request, const PrintRunHoo
     CanvasHost host(composer, request.layout, hooks, report);
     report.end = runPrintSheets(code, ranges, host);
     EndPrintJob();
+    report.cut = composer.cuts();
+    std::stable_sort(report.cut.begin(), report.cut.end(),
+                     [](const CutRecipe& a, const CutRecipe& b) { return a.page < b.page; });
     return report;
+}
+
+std::string cutRecipesMessage(const std::vector<CutRecipe>& cut, std::size_t maxLines)
+{
+    std::string text = "次のレシピは枠に収まらないため、一部を「…」で省略して印刷しました。\n"
+                       "料理名や材料・作り方を短くすると全部印刷されます。\n";
+    for (std::size_t i = 0; i < cut.size() && i < maxLines; ++i)
+        text += "\n" + std::to_string(cut[i].page) + " ページ: " + cut[i].name;
+    if (cut.size() > maxLines)
+        text += "\nほか " + std::to_string(cut.size() - maxLines) + " 件";
+    return text;
 }
 
 std::string currentRecipeFilePath()

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace radovaru {
 
@@ -22,7 +23,13 @@ struct PrintRunReport {
     RunEnd end = RunEnd::EndOfFile;
     std::string error; // why the run stopped early, empty when it did not
     int pages = 0;     // sheet sides started
+    // Recipes whose text did not fit and was cut with "…", by page.
+    std::vector<CutRecipe> cut;
 };
+
+// What the user is told after a run that cut recipes: one line per recipe
+// and page ("3 ページ: 料理名"), at most maxLines of them and a count of the rest.
+std::string cutRecipesMessage(const std::vector<CutRecipe>& cut, std::size_t maxLines);
 
 struct PrintRunHooks {
     // Between sheet sides; true to go on. Default: ConfirmNextSheet.

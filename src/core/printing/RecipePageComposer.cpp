@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
 namespace radovaru {
@@ -121,12 +122,6 @@ std::string pairedLine(const std::string& label, const std::string& value, const
     return out;
 }
 
-void dottedRuleBelow(double x1, double mid, int lineColor)
-{
-    const double y = CurrentY() + 0.5;
-    DrawLine(-1, x1, y, mid - 2, y, lineColor);
-}
-
 void placeholderGrid(double mid, int x2, double top, double areaHeight, int lineColor)
 {
     const double bottom = top + 2 + 4 * std::floor((areaHeight - 3) / 4);
@@ -149,36 +144,146 @@ void drawPicture(const QImage& img, double mid, int x2, double top, double areaH
     CopyPictureToCanvas(img, mid, top + 2, img.width() * scale, img.height() * scale);
 }
 
-void drawPictureBlock(const RecipeRecord& r, const PageSource& src, int layout, int x1, int x2, double top,
-                      double h)
+// The smallest size a dish name is set at before it is cut: three quarters
+// of its size, not below 6 pt (a size already below that stays).
+double nameFloorSize(double size) { return size <= 6 ? size : std::max(6.0, size * 0.75); }
+
+// Space between a rule and the text of the next block.
+constexpr double kRuleClearance = 0.2;
+
+// One piece of a block's text, drawn in order below the piece before.
+struct Piece {
+    std::string text;
+    double x = 0;          // left edge
+    double right = 0;      // where lines break or are cut
+    std::string fontName;
+    double fontSize = 0;
+    bool wrapped = true;   // PrintWrapped, else one line (PrintLine)
+    double gap = 1;        // space above, from where the piece before left the position
+    double minTop = 0;     // never higher than this
+    double floorSize = 0;  // a dish name: set smaller down to this before it is cut
+    int maxLines = 0;      // a wrapped dish name: at most this many lines
+    bool ruleBelow = true; // the dotted rule 0.5 mm below
+    bool ruleAbove = false; // the dotted rule 3 mm above (the ingredients of layout 1)
+};
+
+bool hasText(const std::string& s)
+{
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\r' || s[i] == '\n')
+            continue;
+        if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 'n') {
+            ++i;
+            continue;
+        }
+        return true;
+    }
+    return false;
+}
+
+double lineHeightOf(const std::string& name, double size) { return currentCanvas().lineHeight({name, size}); }
+
+// Draws the pieces while they fit above bottom. A piece that would pass it
+// stops at its last whole line, which ends with "…"; when the next piece
+// would not start at all, the last piece drawn ends with "…" instead.
+// Nothing below that is drawn. A piece too wide for its line (a dish name,
+// "目的:") is cut with "…" and the pieces below it follow. True when
+// something was cut.
+bool drawPieces(const std::vector<Piece>& pieces, double bottom, double ruleLeft, double ruleRight, int lineColor)
+{
+    auto topOf = [](const Piece& p, double cursor) { return std::max(cursor + p.gap, p.minTop); };
+    bool anyCut = false;
+    double cursor = CurrentY();
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        const Piece& p = pieces[k];
+        const double top = topOf(p, cursor);
+        SetFontName(p.fontName);
+        SetFontSize(p.fontSize);
+        SetX(p.x);
+        SetY(top);
+        if (p.maxLines > 0)
+            SetFontSize(FittedWrapSize(p.text, p.right, p.floorSize, p.maxLines));
+        const double lh = lineHeightOf(p.fontName, CurrentFontSize());
+        int lines = p.wrapped ? WrappedLineCount(p.text, p.right) : 1;
+        if (p.maxLines > 0)
+            lines = std::min(lines, p.maxLines);
+        const bool overflows = hasText(p.text) && top + lines * lh > bottom + 1e-6;
+        // Whether the pieces with text below this one would not even start.
+        bool nextFails = false;
+        if (!overflows && k + 1 < pieces.size()) {
+            const Piece& q = pieces[k + 1];
+            const double qTop = topOf(q, top + lines * lh + (p.ruleBelow ? 0.5 : 0));
+            if (qTop + lineHeightOf(q.fontName, q.fontSize) > bottom + 1e-6)
+                for (std::size_t j = k + 1; j < pieces.size(); ++j)
+                    nextFails = nextFails || hasText(pieces[j].text);
+        }
+        if (p.ruleAbove)
+            DrawLine(-1, ruleLeft, top - 3, ruleRight, top - 3, lineColor);
+        SetX(p.x);
+        SetY(top);
+        if (p.wrapped) {
+            const double limit = p.maxLines > 0 ? std::min(bottom, top + p.maxLines * lh) : bottom;
+            anyCut = PrintWrappedWithin(p.text, p.right, limit, nextFails) || anyCut;
+        } else if (overflows) {
+            anyCut = true;
+        } else if (p.floorSize > 0) {
+            anyCut = PrintFittedNoNL(p.text, p.right, p.floorSize, nextFails) || anyCut;
+            PrintLine("");
+        } else {
+            anyCut = PrintLineWithin(p.text, p.right, bottom, nextFails) || anyCut;
+        }
+        if (overflows || nextFails)
+            return true;
+        if (p.ruleBelow) {
+            const double y = CurrentY() + 0.5;
+            if (y <= bottom)
+                DrawLine(-1, ruleLeft, y, ruleRight, y, lineColor);
+            SetY(y);
+        }
+        cursor = CurrentY();
+    }
+    return anyCut;
+}
+
+// Returns true when some of the record's text did not fit its block.
+bool drawPictureBlock(const RecipeRecord& r, const PageSource& src, int layout, int x1, int x2, double top,
+                      double h, double areaEnd)
 {
     const PrintSettings& ps = printSettings();
     const PaperSizeSpec& p = ps.paper;
     const double mid = x1 + (x2 - x1) / 2.0;
     const double areaHeight = layout == LayoutPicture1 ? (x2 - x1) / 2.0 + 3 : h;
+    // A block of layouts 2 to 4 ends where the next one begins; layout 1
+    // fills the page down to the footer rule.
+    const double bottom = layout == LayoutPicture1 ? areaEnd : std::min(top + h, areaEnd) - kRuleClearance;
 
     DrawLine(1, x1, top, x2, top, ps.lineColor);
     // The page head drawn after the first block leaves the head colour set.
     SetTextColor(ps.defaultColor);
     SetFontSize(p.defaultFontSize - 1);
     SetFontName(p.defaultFontName);
-    if (layout != LayoutPicture1) {
-        SetX(x1);
-        SetY(CurrentY() + 1);
-        PrintWrapped(field(r, kFieldName) + kCrLfText, mid - 1);
-        dottedRuleBelow(x1, mid, ps.lineColor);
-    }
-    SetFontSize(p.dataFontSize - 1);
-    SetFontName(p.dataFontName);
 
+    std::vector<Piece> pieces;
+    if (layout != LayoutPicture1) {
+        Piece name;
+        name.text = field(r, kFieldName) + kCrLfText;
+        name.x = x1;
+        name.right = mid - 1;
+        name.fontName = p.defaultFontName;
+        name.fontSize = p.defaultFontSize - 1;
+        name.floorSize = nameFloorSize(name.fontSize);
+        name.maxLines = 2;
+        pieces.push_back(name);
+    }
     auto detail = [&](const std::string& text, bool wrapped) {
-        SetX(x1);
-        SetY(CurrentY() + 1);
-        if (wrapped)
-            PrintWrapped(text + kCrLfText, mid - 1);
-        else
-            PrintLine(text);
-        dottedRuleBelow(x1, mid, ps.lineColor);
+        Piece d;
+        d.text = wrapped ? text + kCrLfText : text;
+        d.x = x1;
+        d.right = mid - 1;
+        d.fontName = p.dataFontName;
+        d.fontSize = p.dataFontSize - 1;
+        d.wrapped = wrapped;
+        pieces.push_back(d);
     };
     std::string ingredient = field(r, kFieldGroup);
     if (!field(r, kFieldItem).empty())
@@ -193,34 +298,42 @@ void drawPictureBlock(const RecipeRecord& r, const PageSource& src, int layout, 
         detail("特殊:" + field(r, kFieldSpecial), true);
     detail("作者:" + field(r, kFieldAuthor), true);
 
-    const double detailsBottom = CurrentY();
+    if (layout == LayoutPicture1) {
+        // Below the picture area; on a narrow page whose detail lines run
+        // longer than the picture, below the details, so that nothing is
+        // drawn twice over.
+        auto section = [&](const std::string& text, double x, bool wrapped, double gap) {
+            Piece s;
+            s.text = text;
+            s.x = x;
+            s.right = x2 - 1;
+            s.fontName = p.dataFontName;
+            s.fontSize = p.dataFontSize - 1;
+            s.wrapped = wrapped;
+            s.gap = gap;
+            s.ruleBelow = false;
+            pieces.push_back(s);
+        };
+        section("【材料/分量】   ( " + field(r, kFieldServings) + "人分)", x1, false, 1 + 3);
+        pieces.back().minTop = p.dataTop + areaHeight + 3;
+        pieces.back().ruleAbove = true;
+        section(field(r, kFieldIngredients) + kCrLfText, x1 + 2, true, 0);
+        section("【作り方】", x1, false, 2);
+        section(field(r, kFieldMethod) + kCrLfText, x1 + 2, true, 0);
+    }
+
+    const double textTop = CurrentY();
     const std::string picture = FindPictureFile(src.recipeFile, trimBlanks(field(r, kFieldPicture)));
     const LoadedPicture img = picture.empty() ? LoadedPicture{} : LoadPictureFile(picture, kPictureSharpSide);
     if (img.ok())
         drawPicture(img.image, mid, x2, top, areaHeight);
     else
         placeholderGrid(mid, x2, top, areaHeight, ps.lineColor);
+    SetY(textTop);
+    bool cut = drawPieces(pieces, bottom, x1, mid - 2, ps.lineColor);
 
     if (layout != LayoutPicture1)
-        return;
-    // Below the picture area; on a narrow page whose detail lines run longer
-    // than the picture, below the details, so that nothing is drawn twice over.
-    const double ruleY = std::max(p.dataTop + areaHeight, detailsBottom + 1);
-    DrawLine(-1, x1, ruleY, mid - 2, ruleY, ps.lineColor);
-    SetY(ruleY);
-    SetX(x1);
-    SetY(CurrentY() + 2);
-    SetX(x1);
-    SetY(CurrentY() + 1);
-    PrintLine("【材料/分量】   ( " + field(r, kFieldServings) + "人分)");
-    SetX(x1 + 2);
-    PrintWrapped(field(r, kFieldIngredients) + kCrLfText, x2 - 1);
-    SetX(x1);
-    SetY(CurrentY() + 2);
-    PrintLine("【作り方】");
-    SetX(x1 + 2);
-    PrintWrapped(field(r, kFieldMethod) + kCrLfText, x2 - 1);
-
+        return cut;
     FillBox(1, x1, p.headTop - 0.5, x2, p.dataTop - 0.5, static_cast<int>(ps.shadeColor));
     DrawBox(1, x1, p.headTop - 0.5, x2, p.dataTop - 0.5, ps.lineColor);
     SetFontName(p.headFontName);
@@ -228,24 +341,26 @@ void drawPictureBlock(const RecipeRecord& r, const PageSource& src, int layout, 
     SetTextColor(ps.headColor);
     SetY(p.headTop);
     SetX(x1 + 0.5);
-    PrintNoNL(field(r, kFieldName));
+    cut = PrintFittedNoNL(field(r, kFieldName), x2 - 0.5, nameFloorSize(p.headFontSize)) || cut;
+    return cut;
 }
 
-void drawRuledBand(const RecipeRecord& r, int x1, int x2)
+// Returns true when some of the record's text did not fit its band.
+bool drawRuledBand(const RecipeRecord& r, int x1, int x2, double bottom)
 {
     const PrintSettings& ps = printSettings();
     const PaperSizeSpec& p = ps.paper;
     DrawLine(1, x1, CurrentY(), x2, CurrentY(), ps.lineColor);
-    SetFontSize(p.defaultFontSize - 1);
-    SetFontName(p.defaultFontName);
-    SetX(x1);
-    SetY(CurrentY() + 1);
     const std::string mark = field(r, kFieldServings).empty() ? "□" : "■";
-    PrintLine(mark + " " + field(r, kFieldGroup) + " " + field(r, kFieldName) + " Tel:" +
-              field(r, kFieldCuisine));
-    SetX(x1);
-    SetFontSize(p.dataFontSize - 1);
-    SetFontName(p.dataFontName);
+    Piece head;
+    head.text = mark + " " + field(r, kFieldGroup) + " " + field(r, kFieldName) + " Tel:" + field(r, kFieldCuisine);
+    head.x = x1;
+    head.right = x2 - 1;
+    head.fontName = p.defaultFontName;
+    head.fontSize = p.defaultFontSize - 1;
+    head.wrapped = false;
+    head.floorSize = nameFloorSize(head.fontSize);
+    head.ruleBelow = false;
     std::string detail;
     if (!field(r, kFieldEffort).empty())
         detail += "定休日:" + field(r, kFieldEffort);
@@ -253,7 +368,15 @@ void drawRuledBand(const RecipeRecord& r, int x1, int x2)
         detail += " 道順:" + field(r, kFieldSpecial);
     else if (!field(r, kFieldFeatures).empty())
         detail += " 住所:" + field(r, kFieldFeatures) + field(r, kFieldTips);
-    PrintWrapped(trimBlanks(detail) + kCrLfText, x2 - 1);
+    Piece rest;
+    rest.text = trimBlanks(detail) + kCrLfText;
+    rest.x = x1;
+    rest.right = x2 - 1;
+    rest.fontName = p.dataFontName;
+    rest.fontSize = p.dataFontSize - 1;
+    rest.gap = 0;
+    rest.ruleBelow = false;
+    return drawPieces({head, rest}, bottom, x1, x2, ps.lineColor);
 }
 
 } // namespace
@@ -309,6 +432,9 @@ int RecipePageComposer::PrintRecipePage(int layout, int pageNo, int x1, int x2)
 
     validateIndex(layout);
     const double h = recipeBlockHeight(layout);
+    // Text ends at the footer rule, and never below the page or the sheet.
+    const double areaEnd =
+        std::min({double(p.footTop), double(p.pageHeight), currentCanvas().heightMm()}) - kRuleClearance;
 
     // Start from the nearest known page start at or before the wanted page.
     long long offset = 0;
@@ -370,16 +496,20 @@ int RecipePageComposer::PrintRecipePage(int layout, int pageNo, int x1, int x2)
             continue;
         const double top = y - h;
         SetY(top + 0.5);
+        bool cut = false;
         if (layout == LayoutRuled) {
-            drawRuledBand(r, x1, x2);
+            // The band ends at the rule of the next one.
+            cut = drawRuledBand(r, x1, x2, std::min(top + h + 0.5, areaEnd) - kRuleClearance);
         } else {
-            drawPictureBlock(r, source_, layout, x1, x2, top, h);
+            cut = drawPictureBlock(r, source_, layout, x1, x2, top, h, areaEnd);
             if (layout != LayoutPicture1 && !drewHead) {
                 // Drawing the same head again would only repeat the same text.
                 DrawPageHead(headText(source_), x1, x2);
                 drewHead = true;
             }
         }
+        if (cut && cutSeen_.insert({number, pageNo}).second)
+            cuts_.push_back({pageNo, number, field(r, kFieldName)});
     }
     if (in.readFailed())
         error_ = "レシピファイルを読めません: " + source_.recipeFile + " (" + in.errorString().toStdString() + ")";

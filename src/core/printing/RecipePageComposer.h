@@ -10,7 +10,9 @@
 
 #include <QDateTime>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace radovaru {
@@ -37,6 +39,14 @@ struct PageSource {
 // Empty when the name is empty or no such regular file exists.
 std::string FindPictureFile(const std::string& recipeFile, const std::string& pictureName);
 
+// A recipe whose text did not all fit its block: it was cut with "…".
+struct CutRecipe {
+    int page = 0;         // the page it is printed on, from 1
+    int recordNumber = 0; // its record number in the recipe file
+    std::string name;     // its dish name, whole
+    bool operator==(const CutRecipe&) const = default;
+};
+
 class RecipePageComposer {
 public:
     explicit RecipePageComposer(PageSource source);
@@ -49,6 +59,8 @@ public:
 
     // Why the last call could not read the file; empty when it could.
     const std::string& error() const { return error_; }
+    // The recipes cut so far, each page of a recipe once, in drawing order.
+    const std::vector<CutRecipe>& cuts() const { return cuts_; }
     // Lines read over the composer's life (for the tests of the page index).
     long long linesRead() const { return linesRead_; }
 
@@ -61,6 +73,8 @@ private:
 
     PageSource source_;
     std::string error_;
+    std::vector<CutRecipe> cuts_;
+    std::set<std::pair<int, int>> cutSeen_; // record number, page
     long long linesRead_ = 0;
     // pageStarts_[p - 1]: where page p starts; known for pages 1..size().
     std::vector<PageStart> pageStarts_;

@@ -24,6 +24,7 @@ namespace {
 
 std::function<OutputChoice(QWidget*)> g_chooser;
 constexpr int kProgressFromPage = 4;
+constexpr std::size_t kCutLinesShown = 20;
 
 // Cmb_men: the six sheet modes, "超整理手帳" preselected on the four-up papers.
 void fillModes(QComboBox* modes)
@@ -159,6 +160,9 @@ void printClicked(QWidget* window)
     }
     if (!report.error.empty())
         dialogs().message(report.error, {}, MsgIcon::Exclamation);
+    // Once for the whole run, so that the user can shorten those recipes.
+    if (!report.cut.empty())
+        dialogs().message(cutRecipesMessage(report.cut, kCutLinesShown), "印刷", MsgIcon::Information);
 }
 
 } // namespace

@@ -157,6 +157,13 @@ int runPrintPdfCommand(const CommandLine& cl)
         return 1;
     }
     std::fprintf(stderr, "radovaru: %s: %d page%s\n", out.c_str(), report.pages, report.pages == 1 ? "" : "s");
+    // The PDF is written all the same; the list says what to shorten.
+    if (!report.cut.empty()) {
+        std::fprintf(stderr, "radovaru: %zu recipe%s cut to fit (枠に収まらず省略):\n", report.cut.size(),
+                     report.cut.size() == 1 ? "" : "s");
+        for (const CutRecipe& c : report.cut)
+            std::fprintf(stderr, "radovaru:   page %d: %s\n", c.page, c.name.c_str());
+    }
     return 0;
 }
 
