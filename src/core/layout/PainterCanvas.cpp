@@ -102,8 +102,22 @@ const QFontMetricsF& PainterCanvas::cachedMetrics(const CanvasFont& f)
         cachedFor_ = f;
         cachedFont_ = qtFont(f);
         cachedMetrics_ = std::make_unique<QFontMetricsF>(cachedFont_, device_);
+        fontAdvances_ = &advances_[f.name + '|' + std::to_string(f.points)];
     }
     return *cachedMetrics_;
+}
+
+double PainterCanvas::advanceMm(const QString& s, const CanvasFont& f)
+{
+    const QFontMetricsF& fm = cachedMetrics(f);
+    const bool one = s.size() == 1 || (s.size() == 2 && s[0].isHighSurrogate());
+    if (!one)
+        return fm.horizontalAdvance(s) / sx_;
+    const char32_t key = s.size() == 1 ? char32_t(s[0].unicode()) : QChar::surrogateToUcs4(s[0], s[1]);
+    auto it = fontAdvances_->find(key);
+    if (it == fontAdvances_->end())
+        it = fontAdvances_->emplace(key, fm.horizontalAdvance(s) / sx_).first;
+    return it->second;
 }
 
 void PainterCanvas::drawLine(QPointF a, QPointF b, int widthPx, int rgb)
@@ -209,9 +223,8 @@ void PainterCanvas::fillBox(const QRectF& r, int rgb)
 double PainterCanvas::drawText(QPointF topLeft, const std::string& text, const CanvasFont& f, int rgb,
                                double angle)
 {
-    const QFontMetricsF& fm = cachedMetrics(f);
     const QString s = QString::fromStdString(text);
-    const double advance = fm.horizontalAdvance(s) / sx_;
+    const double advance = advanceMm(s, f);
     if (angle != 0) {
         flushText();
         drawTextNow(topLeft, s, f, rgb, angle);
@@ -259,7 +272,7 @@ void PainterCanvas::drawTextNow(QPointF topLeft, const QString& s, const CanvasF
 
 double PainterCanvas::textWidth(const std::string& text, const CanvasFont& f)
 {
-    return cachedMetrics(f).horizontalAdvance(QString::fromStdString(text)) / sx_;
+    return advanceMm(QString::fromStdString(text), f);
 }
 
 double PainterCanvas::lineHeight(const CanvasFont& f)

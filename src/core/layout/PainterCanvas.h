@@ -13,6 +13,8 @@
 #include <QPainter>
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 class QPaintDevice;
@@ -81,6 +83,11 @@ private:
     // drawn one glyph at a time).
     const QFont& cachedFont(const CanvasFont& f);
     const QFontMetricsF& cachedMetrics(const CanvasFont& f);
+    // Advance in mm of a text; single characters (the wrapping rules measure
+    // and draw one at a time) are looked up per font.
+    double advanceMm(const QString& s, const CanvasFont& f);
+    std::unordered_map<std::string, std::unordered_map<char32_t, double>> advances_;
+    std::unordered_map<char32_t, double>* fontAdvances_ = nullptr;
     CanvasFont cachedFor_;
     QFont cachedFont_;
     std::unique_ptr<QFontMetricsF> cachedMetrics_;
