@@ -4,25 +4,32 @@
 #include "core/layout/PainterCanvas.h"
 #include "core/layout/PrintSettings.h"
 #include "core/platform/Dialogs.h"
+#include "core/printing/SheetChoice.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace radovaru {
 
 namespace {
 
-constexpr double kPageTwips = 11415;
 constexpr double kViewWidthTwips = 11475;
 constexpr double kViewHeightTwips = 7725;
+constexpr double kRecordDpi = 600;
 
 std::function<bool(const QImage&)> g_presenter;
 
@@ -32,6 +39,40 @@ int twipsToPixels(double twips)
     const double dpi = s ? s->logicalDotsPerInch() : 96;
     return qRound(twips / 1440.0 * dpi);
 }
+
+struct PictureHolder {
+    QPicture picture;
+};
+
+// The preview's canvas: each sheet side is recorded into a picture, so that
+// it can be drawn again at any zoom. Lines are at least one screen pixel wide
+// at 100%, as on the preview picture they stand for.
+class SheetRecordingCanvas : private PictureHolder, public PainterCanvas {
+public:
+    SheetRecordingCanvas(QSizeF sheetMm, QPointF originMm, double pxPerMm, double minLineMm)
+        : PainterCanvas(OUTPUT_PREVIEW, &picture, originMm * pxPerMm,
+                        QSizeF(sheetMm.width() - 2 * originMm.x(), sheetMm.height() - 2 * originMm.y()), pxPerMm,
+                        pxPerMm)
+    {
+        while (minPx_ < 64 && penWidthMm(minPx_) < minLineMm)
+            ++minPx_;
+    }
+    const QPicture& recorded() const { return picture; }
+
+    void beginPage(bool) override
+    {
+        finish();
+        picture = QPicture();
+    }
+    void drawLine(QPointF a, QPointF b, int w, int rgb) override { PainterCanvas::drawLine(a, b, wide(w), rgb); }
+    void drawPoint(QPointF p, int w, int rgb) override { PainterCanvas::drawPoint(p, wide(w), rgb); }
+    void drawCircle(QPointF c, double r, int w, int rgb) override { PainterCanvas::drawCircle(c, r, wide(w), rgb); }
+    void drawBox(const QRectF& r, int w, int rgb) override { PainterCanvas::drawBox(r, wide(w), rgb); }
+
+private:
+    int wide(int w) const { return std::max(w, minPx_); }
+    int minPx_ = 1;
+};
 
 } // namespace
 
@@ -43,11 +84,25 @@ double PreviewWindow::screenPixelsPerMm()
     return (s ? s->logicalDotsPerInch() : 96) / 25.4;
 }
 
-QSize PreviewWindow::pagePixels(double pxPerMm)
+double PreviewWindow::recordPxPerMm() { return kRecordDpi / 25.4; }
+
+QImage PreviewWindow::renderSheet(const QPicture& page, QSizeF sheetMm, double pxPerMm, double dpr)
 {
-    const double widthMm = kPageTwips / 1440.0 * 25.4;
-    const int w = qRound(widthMm * pxPerMm);
-    return QSize(w, qRound(w * 297.0 / 210.0));
+    const QSize px(std::max(1, qRound(sheetMm.width() * pxPerMm * dpr)),
+                   std::max(1, qRound(sheetMm.height() * pxPerMm * dpr)));
+    QImage image(px, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        const double f = pxPerMm * dpr / recordPxPerMm();
+        p.scale(f, f);
+        p.drawPicture(0, 0, page);
+    }
+    image.setDevicePixelRatio(dpr);
+    return image;
 }
 
 PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent)
@@ -58,7 +113,8 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent)
 
     Pic2 = new QWidget(this);
     Pic2->setObjectName("Pic2");
-    Pic2->setFixedSize(twipsToPixels(kViewWidthTwips), twipsToPixels(kViewHeightTwips));
+    Pic2->setMinimumSize(twipsToPixels(kViewWidthTwips), twipsToPixels(kViewHeightTwips));
+    Pic2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     Pic2->setAutoFillBackground(true);
     QPalette pal = Pic2->palette();
     pal.setColor(QPalette::Window, QColor(128, 128, 128));
@@ -88,6 +144,37 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent)
     pic_onepoint->setObjectName("pic_onepoint");
     pic_onepoint->hide();
 
+    cmd_prev = new QPushButton("前ページ", this);
+    cmd_prev->setObjectName("cmd_prev");
+    cmd_next = new QPushButton("次ページ", this);
+    cmd_next->setObjectName("cmd_next");
+    lbl_page = new QLabel(this);
+    lbl_page->setObjectName("lbl_page");
+    lbl_page->setMinimumWidth(90);
+    lbl_page->setAlignment(Qt::AlignCenter);
+    cmd_zoom_fit = new QPushButton("全体", this);
+    cmd_zoom_fit->setObjectName("cmd_zoom_fit");
+    cmd_zoom_100 = new QPushButton("100%", this);
+    cmd_zoom_100->setObjectName("cmd_zoom_100");
+    cmd_zoom_200 = new QPushButton("200%", this);
+    cmd_zoom_200->setObjectName("cmd_zoom_200");
+    auto* zooms = new QButtonGroup(this);
+    for (QPushButton* b : {cmd_prev, cmd_next, cmd_zoom_fit, cmd_zoom_100, cmd_zoom_200})
+        b->setAutoDefault(false);
+    for (QPushButton* b : {cmd_zoom_fit, cmd_zoom_100, cmd_zoom_200}) {
+        b->setCheckable(true);
+        zooms->addButton(b);
+    }
+    cmd_zoom_fit->setChecked(true);
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(cmd_prev);
+    bar->addWidget(lbl_page);
+    bar->addWidget(cmd_next);
+    bar->addStretch();
+    bar->addWidget(cmd_zoom_fit);
+    bar->addWidget(cmd_zoom_100);
+    bar->addWidget(cmd_zoom_200);
     auto* view = new QGridLayout;
     view->setSpacing(0);
     view->addWidget(Pic2, 0, 0);
@@ -99,7 +186,8 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent)
     buttons->addWidget(cmd_end);
     buttons->addWidget(Cmd_ok);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(view);
+    layout->addLayout(bar);
+    layout->addLayout(view, 1);
     layout->addLayout(buttons);
 
     connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { Pic1->move(Pic1->x(), -v); });
@@ -112,15 +200,94 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent)
         accept();
     });
     connect(cmd_end, &QPushButton::clicked, this, &PreviewWindow::endProgram);
+    connect(cmd_prev, &QPushButton::clicked, this, [this] { showPageAt(current_ - 1); });
+    connect(cmd_next, &QPushButton::clicked, this, &PreviewWindow::next);
+    connect(cmd_zoom_fit, &QPushButton::clicked, this, [this] { setZoom(Zoom::Fit); });
+    connect(cmd_zoom_100, &QPushButton::clicked, this, [this] { setZoom(Zoom::Actual); });
+    connect(cmd_zoom_200, &QPushButton::clicked, this, [this] { setZoom(Zoom::Double); });
 
-    setPage(QImage(pagePixels(screenPixelsPerMm()), QImage::Format_RGB32), screenPixelsPerMm());
+    render();
+    updateNavigation();
 }
 
-void PreviewWindow::setPage(const QImage& page, double pxPerMm)
+void PreviewWindow::setSheet(QSizeF sheetMm, QPointF originMm)
 {
-    pxPerMm_ = pxPerMm;
-    Pic1->setPixmap(QPixmap::fromImage(page));
-    Pic1->resize(page.size());
+    sheetMm_ = sheetMm;
+    originMm_ = originMm;
+    render();
+}
+
+void PreviewWindow::addPage(const QPicture& page, bool last)
+{
+    pages_.push_back(page);
+    last_ = last;
+    showPageAt(pageCount() - 1);
+}
+
+void PreviewWindow::showPageAt(int index)
+{
+    if (index < 0 || index >= pageCount())
+        return;
+    current_ = index;
+    render();
+    updateNavigation();
+}
+
+void PreviewWindow::next()
+{
+    if (current_ + 1 < pageCount()) {
+        showPageAt(current_ + 1);
+        return;
+    }
+    if (!last_)
+        Cmd_ok->click(); // the newest side: the run draws the next one
+}
+
+void PreviewWindow::setZoom(Zoom zoom)
+{
+    zoom_ = zoom;
+    cmd_zoom_fit->setChecked(zoom == Zoom::Fit);
+    cmd_zoom_100->setChecked(zoom == Zoom::Actual);
+    cmd_zoom_200->setChecked(zoom == Zoom::Double);
+    render();
+}
+
+double PreviewWindow::zoomPxPerMm() const
+{
+    switch (zoom_) {
+    case Zoom::Actual: return screenPixelsPerMm();
+    case Zoom::Double: return 2 * screenPixelsPerMm();
+    case Zoom::Fit: break;
+    }
+    // The whole sheet inside the viewport, with a few pixels of the grey
+    // around it.
+    const double w = std::max(1, Pic2->width() - 8) / sheetMm_.width();
+    const double h = std::max(1, Pic2->height() - 8) / sheetMm_.height();
+    return std::min(w, h);
+}
+
+void PreviewWindow::updateNavigation()
+{
+    cmd_prev->setEnabled(current_ > 0);
+    cmd_next->setEnabled(current_ + 1 < pageCount() || (!last_ && pageCount() > 0));
+    if (pageCount() == 0)
+        lbl_page->clear();
+    else if (last_)
+        lbl_page->setText(QString("%1 / %2 ページ").arg(current_ + 1).arg(pageCount()));
+    else
+        lbl_page->setText(QString("%1 ページ目").arg(current_ + 1));
+}
+
+void PreviewWindow::render()
+{
+    pxPerMm_ = zoomPxPerMm();
+    const QPicture empty;
+    const QPicture& page = current_ >= 0 && current_ < pageCount() ? pages_[current_] : empty;
+    const double dpr = devicePixelRatioF();
+    const QImage image = renderSheet(page, sheetMm_, pxPerMm_, dpr);
+    Pic1->setPixmap(QPixmap::fromImage(image));
+    Pic1->resize((QSizeF(image.size()) / dpr).toSize());
+    // A sheet smaller than the viewport sits in its middle.
     layoutScrollBars();
     showGuide();
 }
@@ -137,14 +304,17 @@ void PreviewWindow::layoutScrollBars()
     HScroll1->setPageStep(20);
     HScroll1->setSingleStep(5);
     HScroll1->setEnabled(overH > 0);
-    Pic1->move(-HScroll1->value(), -VScroll1->value());
+    const int x = overH > 0 ? -HScroll1->value() : -overH / 2;
+    const int y = overV > 0 ? -VScroll1->value() : -overV / 2;
+    Pic1->move(x, y);
 }
 
 void PreviewWindow::showGuide()
 {
     // The refill page of the selected paper size, from the page origin.
     const PaperSizeSpec& p = printSettings().paper;
-    Shape1->setGeometry(0, 0, qRound(p.pageWidth * pxPerMm_), qRound(p.pageHeight * pxPerMm_));
+    Shape1->setGeometry(qRound(originMm_.x() * pxPerMm_), qRound(originMm_.y() * pxPerMm_),
+                        qRound(p.pageWidth * pxPerMm_), qRound(p.pageHeight * pxPerMm_));
     Shape1->setVisible(Chk_waku->isChecked());
 }
 
@@ -152,8 +322,14 @@ void PreviewWindow::showEvent(QShowEvent* e)
 {
     if (QApplication::overrideCursor())
         QApplication::changeOverrideCursor(Qt::ArrowCursor);
-    showGuide();
     QDialog::showEvent(e);
+    render();
+}
+
+void PreviewWindow::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    render();
 }
 
 void PreviewWindow::endProgram()
@@ -170,28 +346,42 @@ void PreviewWindow::endProgram()
 
 PrintRunReport previewPrintRun(QWidget* parent, const PrintRunRequest& request, PrintRunHooks hooks)
 {
-    const double pxPerMm = PreviewWindow::screenPixelsPerMm();
-    QImage page(PreviewWindow::pagePixels(pxPerMm), QImage::Format_RGB32);
-    page.fill(Qt::white);
-    std::unique_ptr<PainterCanvas> canvas = PainterCanvas::forImage(&page, pxPerMm, OUTPUT_PREVIEW);
+    PrintRunReport report;
+    const RunSheet need = sheetForRun(printSettings(), request.mode);
+    if (!need.sheet) {
+        report.end = RunEnd::Refused;
+        report.error = need.refusal;
+        return report;
+    }
+    const QSizeF sheetMm = sheetSizeMm(*need.sheet);
+    const double border = printSettings().printableBorder;
+    const QPointF origin(border, border);
+    SheetRecordingCanvas canvas(sheetMm, origin, PreviewWindow::recordPxPerMm(),
+                                1.0 / PreviewWindow::screenPixelsPerMm());
     PreviewWindow window(parent);
+    window.setSheet(sheetMm, origin);
     bool ended = false;
+    bool last = false;
 
-    setPreviewCanvas(canvas.get());
+    setPreviewCanvas(&canvas);
     const int oldTarget = OutputTarget();
     SetOutputTarget(OUTPUT_PREVIEW);
     setPreviewWindowCallback([&](PageCanvas&) {
         if (g_presenter) {
-            ended = !g_presenter(page);
+            ended = !g_presenter(PreviewWindow::renderSheet(canvas.recorded(), sheetMm,
+                                                            PreviewWindow::screenPixelsPerMm()));
             return;
         }
-        window.setPage(page, pxPerMm);
+        window.addPage(canvas.recorded(), last);
         window.exec();
         ended = window.endRequested();
     });
+    // No paper is fed to the screen: no sheet prompts between the sides.
+    hooks.confirm = [](SheetPrompt) { return true; };
+    hooks.lastSide = [&] { last = true; };
     auto outerStop = hooks.stopRequested;
     hooks.stopRequested = [&] { return ended || (outerStop && outerStop()); };
-    PrintRunReport report = executePrintRun(request, hooks);
+    report = executePrintRun(request, hooks);
     setPreviewWindowCallback({});
     setPreviewCanvas(nullptr);
     SetOutputTarget(oldTarget);

@@ -71,22 +71,9 @@ QStringList items(QComboBox* c)
     return out;
 }
 
-// Notes, with every message, whether the window was disabled and busy.
-struct WatchingDialogs : FakeDialogs {
-    QWidget* window = nullptr;
-    std::vector<bool> busy;
-    MsgAnswer message(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons,
-                      int defaultButton) override
-    {
-        if (window)
-            busy.push_back(!window->isEnabled() && QApplication::overrideCursor() != nullptr);
-        return FakeDialogs::message(text, title, icon, buttons, defaultButton);
-    }
-};
-
 struct Fixture : ::testing::Test {
     TempHome home;
-    WatchingDialogs fake;
+    FakeDialogs fake;
     std::vector<OutputChoice> choices; // answers of the printer-selection window
     int chooserCalls = 0;
     std::vector<std::string> previewed; // one entry per previewed page
@@ -172,38 +159,44 @@ TEST_F(PrintControlsWindowTest, RefusalsAndCancel)
     }
 }
 
-TEST_F(PrintControlsWindowTest, PreviewRunWithPromptsInOrder)
+TEST_F(PrintControlsWindowTest, PreviewRunWithoutSheetPrompts)
 {
     Window win(3);
-    fake.window = &win.w;
     win.fromSelected->setChecked(true);
     ASSERT_EQ(win.list->currentItem(), nullptr);
+    std::vector<bool> busy;
+    setPreviewPresenter([&](const QImage& page) {
+        previewed.push_back(std::to_string(page.width()) + "x" + std::to_string(page.height()));
+        busy.push_back(!win.w.isEnabled() && QApplication::overrideCursor() != nullptr);
+        return true;
+    });
     choices = {OutputChoice{2, false, ""}};
     win.print->click();
     EXPECT_EQ(win.list->currentRow(), 0) << "the first row is selected for 選択行より";
     EXPECT_EQ(previewed.size(), 3u);
-    const std::string prompt = confirmSheetText(SheetPrompt::NextSide);
-    EXPECT_EQ(fake.messages(), (std::vector<std::string>{prompt, prompt}));
-    EXPECT_EQ(fake.busy, (std::vector<bool>{true, true})) << "disabled and busy during the run";
+    EXPECT_TRUE(fake.shown.empty()) << "no paper goes through the preview: no sheet prompts";
+    EXPECT_EQ(busy, (std::vector<bool>{true, true, true})) << "disabled and busy during the run";
     EXPECT_TRUE(win.w.isEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
-    // Starting at the third recipe: one page, no prompt.
+    // Starting at the third recipe: one page.
     previewed.clear();
-    fake.clear();
     win.list->setCurrentRow(2);
     choices = {OutputChoice{2, false, ""}};
     win.print->click();
     EXPECT_EQ(previewed.size(), 1u);
-    EXPECT_TRUE(fake.shown.empty());
 
-    // A cancelled prompt ends the run.
+    // Stopping in the preview ends the run.
     previewed.clear();
     win.fromSelected->setChecked(false);
-    fake.answers = {MsgAnswer::Cancel};
+    setPreviewPresenter([&](const QImage&) {
+        previewed.push_back("p");
+        return false;
+    });
     choices = {OutputChoice{2, false, ""}};
     win.print->click();
     EXPECT_EQ(previewed.size(), 1u);
+    EXPECT_TRUE(win.w.isEnabled());
 }
 
 TEST_F(PrintControlsWindowTest, PdfDestinationWritesTheWholeRunWithoutPrompts)

@@ -50,7 +50,7 @@ TEST(RecipeWindowPrint, PreviewFromTheSelectedRow)
         fake.clear();
         w.findChild<QPushButton*>("Cmd_print")->click();
         EXPECT_EQ(pages, 2) << "D03 and D04, one a page";
-        EXPECT_EQ(fake.messages().size(), 1u) << "one sheet prompt between the two pages";
+        EXPECT_TRUE(fake.messages().empty()) << "no sheet prompt between preview pages";
         EXPECT_TRUE(w.isEnabled());
     }
     setOutputChooser({});
