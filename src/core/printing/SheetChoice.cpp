@@ -170,18 +170,9 @@ RunSheet sheetForRun(const PrintSettings& ps, int mode)
         return out;
     }
     const QMarginsF border(ps.printableBorder, ps.printableBorder, ps.printableBorder, ps.printableBorder);
-    const std::vector<SheetChoice>& all = commonSheets();
-    std::vector<SheetChoice> order(all.begin(), all.begin() + kJapaneseSheets);
-    std::vector<SheetChoice> us(all.begin() + kJapaneseSheets, all.end());
-    if (ps.paperIndex == kPaperLetter)
-        order.insert(order.begin(), us.begin(), us.end());
-    else
-        order.insert(order.end(), us.begin(), us.end());
-    for (const SheetChoice& s : order)
-        if (sheetHoldsRun(ps, mode, sheetSizeMm(s), border)) {
-            out.sheet = s;
-            return out;
-        }
+    out.sheet = smallestSheetFor(ps, mode, border);
+    if (out.sheet)
+        return out;
     const std::string modeName = mode >= 1 && mode <= int(printModeItems().size()) ? printModeItems()[mode - 1] : "";
     out.tooLarge = true;
     out.refusal = "用紙「" + paperCaption(ps) + "」を「" + modeName +
@@ -190,6 +181,41 @@ RunSheet sheetForRun(const PrintSettings& ps, int mode)
                        ? "「表」か「表裏交互」で印刷してください。"
                        : "印刷オプションで用紙の幅と高さを確かめてください。";
     return out;
+}
+
+std::optional<SheetChoice> smallestSheetFor(const PrintSettings& ps, int mode, const QMarginsF& border)
+{
+    const std::vector<SheetChoice>& all = commonSheets();
+    std::vector<SheetChoice> order(all.begin(), all.begin() + kJapaneseSheets);
+    std::vector<SheetChoice> us(all.begin() + kJapaneseSheets, all.end());
+    if (ps.paperIndex == kPaperLetter)
+        order.insert(order.begin(), us.begin(), us.end());
+    else
+        order.insert(order.end(), us.begin(), us.end());
+    for (const SheetChoice& s : order)
+        if (sheetHoldsRun(ps, mode, sheetSizeMm(s), border))
+            return s;
+    return std::nullopt;
+}
+
+std::string sheetShortfallQuestion(const PrintSettings& ps, int mode, QSizeF mediaMm, const QMarginsF& margins,
+                                   const std::string& printer)
+{
+    if (sheetHoldsRun(ps, mode, mediaMm, margins))
+        return {};
+    std::string media;
+    if (const auto common = commonSheetOfSize(mediaMm))
+        media = sheetCaption(*common);
+    else
+        media = std::to_string(int(std::lround(mediaMm.width()))) + "×" +
+                std::to_string(int(std::lround(mediaMm.height()))) + "mm";
+    const auto need = smallestSheetFor(ps, mode, margins);
+    std::string text = need ? "この印刷には「" + sheetCaption(*need) + "」の用紙が必要です。\n"
+                            : std::string("この印刷のページは A3 や Tabloid の用紙にも収まりません。\n");
+    text += "プリンター「" + printer + "」の用紙（" + media + "）には、ページの一部が収まりません。\n\n"
+            "用紙設定を開きますか？\n"
+            "「いいえ」でこのまま印刷します。";
+    return text;
 }
 
 const std::vector<std::string>& sheetNames()

@@ -60,6 +60,17 @@ struct RunSheet {
 // Letter, Legal and Tabloid first.
 RunSheet sheetForRun(const PrintSettings& ps, int mode);
 
+// The smallest common sheet that holds the run with the given border, in
+// the order sheetForRun looks at them; none when no common sheet does.
+std::optional<SheetChoice> smallestSheetFor(const PrintSettings& ps, int mode, const QMarginsF& borderMm);
+
+// The question asked before a run on a printer whose sheet (mediaMm, with
+// the printer's unprintable margins) does not hold what the run draws: which
+// sheet it needs, and the choice between the page set-up ("はい"), printing
+// as it is ("いいえ") and not printing. Empty when the sheet holds the run.
+std::string sheetShortfallQuestion(const PrintSettings& ps, int mode, QSizeF mediaMm, const QMarginsF& marginsMm,
+                                   const std::string& printer);
+
 // The names of --sheet: A5, A5L, B5, B5L, A4, A4L, B4, B4L, A3, A3L, LETTER,
 // LETTERL, LEGAL, LEGALL, TABLOID, TABLOIDL (L: landscape).
 const std::vector<std::string>& sheetNames();

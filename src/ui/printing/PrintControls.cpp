@@ -131,6 +131,22 @@ void printClicked(QWidget* window)
             return;
     }
     dest.printer = choice.printer;
+    // A printer whose sheet cannot hold the pages: say which sheet they need
+    // before the first page, and offer the page set-up or printing anyway.
+    if (choice.selection == 1 && !dest.pdf) {
+        while (const std::optional<PrinterMedia> media = destinationMedia(dest)) {
+            const std::string question =
+                sheetShortfallQuestion(printSettings(), request.mode, media->sizeMm, media->marginsMm, media->printer);
+            if (question.empty())
+                break;
+            const MsgAnswer a = dialogs().message(question, {}, MsgIcon::Exclamation, MsgButtons::YesNoCancel);
+            if (a == MsgAnswer::No)
+                break;
+            if (a != MsgAnswer::Yes)
+                return;
+            runPrinterPageSetup(media->printer, window);
+        }
+    }
 
     PrintRunReport report;
     {

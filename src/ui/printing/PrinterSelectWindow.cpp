@@ -107,18 +107,25 @@ void PrinterSelectWindow::pageSetup()
     const int i = Combo1->currentIndex();
     if (i < 0 || i >= printerCount_)
         return;
-    const std::string name = Combo1->itemText(i).toStdString();
+    runPrinterPageSetup(Combo1->itemText(i).toStdString(), this);
+}
+
+bool runPrinterPageSetup(const std::string& name, QWidget* parent)
+{
     QPrinter printer(QPrinter::HighResolution);
     printer.setPrinterName(QString::fromStdString(name));
     if (auto stored = storedPrinterSheet(name))
         printer.setPageLayout(*stored);
-    const bool accepted = g_pageSetupRunner ? g_pageSetupRunner(printer, this)
-                                            : QPageSetupDialog(&printer, this).exec() == QDialog::Accepted;
+    const bool accepted = g_pageSetupRunner ? g_pageSetupRunner(printer, parent)
+                                            : QPageSetupDialog(&printer, parent).exec() == QDialog::Accepted;
     if (!accepted)
-        return;
+        return false;
     const SettingsWriteResult r = storePrinterSheet(name, printer.pageLayout());
-    if (!r.ok())
+    if (!r.ok()) {
         dialogs().message(r.message, {}, MsgIcon::Exclamation);
+        return false;
+    }
+    return true;
 }
 
 void PrinterSelectWindow::showEvent(QShowEvent* e)

@@ -54,6 +54,10 @@ private:
 // remembered sheet and returns true when the user accepted a new one.
 void setPageSetupRunner(std::function<bool(QPrinter&, QWidget*)> runner);
 
+// The page set-up of a printer (Qt's dialog, or the test runner), remembered
+// for it when accepted. True when a new sheet was stored.
+bool runPrinterPageSetup(const std::string& printer, QWidget* parent);
+
 // Shows the window modally (ChooseOutput's window part).
 OutputChoice choosePrinterOutput(QWidget* parent);
 

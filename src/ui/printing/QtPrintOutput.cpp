@@ -42,7 +42,38 @@ void applySheet(QPrinter& printer, const SheetChoice& sheet)
     printer.setPageLayout(QPageLayout(QPageSize(sheet.size), sheet.orientation, QMarginsF()));
 }
 
+std::function<std::optional<PrinterMedia>(const PrintDestination&)> g_mediaProbe;
+
 } // namespace
+
+void setDestinationMediaProbe(std::function<std::optional<PrinterMedia>(const PrintDestination&)> probe)
+{
+    g_mediaProbe = std::move(probe);
+}
+
+std::optional<PrinterMedia> destinationMedia(const PrintDestination& dest)
+{
+    if (g_mediaProbe)
+        return g_mediaProbe(dest);
+    if (dest.pdf)
+        return std::nullopt;
+    QPrinter printer(QPrinter::HighResolution);
+    if (!dest.printer.empty())
+        printer.setPrinterName(QString::fromStdString(dest.printer));
+    if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat)
+        return std::nullopt;
+    if (dest.sheet)
+        applySheet(printer, *dest.sheet);
+    else if (auto stored = storedPrinterSheet(printer.printerName().toStdString()))
+        printer.setPageLayout(*stored);
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Millimeter);
+    PrinterMedia media;
+    media.printer = printer.printerName().toStdString();
+    media.sizeMm = layout.fullRect(QPageLayout::Millimeter).size();
+    media.marginsMm = layout.minimumMargins();
+    return media;
+}
 
 PrintRunReport printToDestination(const PrintDestination& dest, const PrintRunRequest& request,
                                   PrintRunHooks hooks)

@@ -5,6 +5,10 @@
 #include "core/printing/PrintSession.h"
 #include "core/printing/SheetChoice.h"
 
+#include <QMarginsF>
+#include <QSizeF>
+
+#include <functional>
 #include <optional>
 
 #include <string>
@@ -22,6 +26,18 @@ struct PrintDestination {
     // The job title the print queue shows (and cups-pdf names its file by).
     std::string documentName = "RADOVARU";
 };
+
+// The sheet a printer destination prints on: its sheet, else the page
+// set-up remembered for the printer, else the printer's default media; with
+// the printer's unprintable margins. None for a PDF or a missing printer.
+struct PrinterMedia {
+    std::string printer; // the queue's name (the default printer's, when none was chosen)
+    QSizeF sizeMm;       // in its orientation
+    QMarginsF marginsMm;
+};
+std::optional<PrinterMedia> destinationMedia(const PrintDestination& destination);
+// Tests replace the printer query; empty: the real one.
+void setDestinationMediaProbe(std::function<std::optional<PrinterMedia>(const PrintDestination&)> probe);
 
 // Runs the request on the destination. A PDF is written to a temporary file
 // beside the target and renamed when the run succeeded, so a failed run

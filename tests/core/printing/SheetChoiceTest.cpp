@@ -129,3 +129,27 @@ TEST(SheetChoice, NamesAndSizes)
     EXPECT_NEAR(b4l.width(), 364, 0.5) << "JIS B4";
     EXPECT_EQ(sheetCaption(*sheetFromName("A3L")), "A3 横");
 }
+
+TEST(SheetChoice, PrinterSheetShortfall)
+{
+    test::TempHome home;
+    ASSERT_TRUE(WriteDefaultPrintSettings().ok());
+    const QMarginsF margins(4, 4, 4, 4);
+    struct Row { int paper; int mode; QSizeF media; const char* starts; const char* names; };
+    const Row rows[] = {
+        {10, ModeFront, {210, 297}, "", ""}, // A4 on A4: nothing to ask
+        {10, ModeA4Duplex, {210, 297}, "この印刷には「A3 横」の用紙が必要です。", "（A4 縦）"},
+        {8, ModeFront, {300, 200}, "この印刷には「B5 縦」の用紙が必要です。", "（300×200mm）"},
+        {11, ModeFolded, {420, 297}, "この印刷のページは A3 や Tabloid の用紙にも収まりません。", "（A3 横）"},
+    };
+    for (const Row& r : rows) {
+        LoadPrintSettings(r.paper);
+        const std::string q = sheetShortfallQuestion(printSettings(), r.mode, r.media, margins, "台所");
+        if (!*r.starts) {
+            EXPECT_TRUE(q.empty()) << r.paper << ": " << q;
+            continue;
+        }
+        EXPECT_EQ(q.rfind(r.starts, 0), 0u) << r.paper << ": " << q;
+        EXPECT_NE(q.find(r.names), std::string::npos) << r.paper << ": " << q;
+    }
+}

@@ -7,6 +7,8 @@
 #include "ui/printing/PreviewWindow.h"
 #include "core/printing/PrintRun.h"
 #include "ui/printing/PrinterSelectWindow.h"
+#include "ui/printing/QtPrintOutput.h"
+#include "core/printing/PrinterSheetSettings.h"
 #include "core/base/SettingsFile.h"
 #include "support/TestSupport.h"
 
@@ -14,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -220,4 +223,59 @@ TEST_F(PrintControlsWindowTest, PdfDestinationWritesTheWholeRunWithoutPrompts)
     choices = {OutputChoice{1, true, ""}};
     win.print->click();
     EXPECT_EQ(fake.shown.size(), 1u);
+}
+
+TEST_F(PrintControlsWindowTest, PrinterSheetTooSmallIsToldBeforeTheFirstPage)
+{
+    // The printer's sheet: what its page set-up remembers, else A5 landscape,
+    // too low for a Bible page.
+    setDestinationMediaProbe([](const PrintDestination& d) {
+        PrinterMedia m{d.printer, QSizeF(210, 148), QMarginsF(3, 3, 3, 3)};
+        if (auto stored = storedPrinterSheet(d.printer))
+            m.sizeMm = stored->fullRect(QPageLayout::Millimeter).size();
+        return std::optional<PrinterMedia>(m);
+    });
+    int setups = 0;
+    setPageSetupRunner([&](QPrinter& p, QWidget*) {
+        ++setups;
+        p.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF()));
+        return true;
+    });
+    const std::string question = "この印刷には「A5 縦」の用紙が必要です。\n"
+                                 "プリンター「台所」の用紙（A5 横）には、ページの一部が収まりません。\n\n"
+                                 "用紙設定を開きますか？\n「いいえ」でこのまま印刷します。";
+    Window win(3);
+    // Cancel: nothing reaches the printer.
+    fake.answers = {MsgAnswer::Cancel};
+    choices = {OutputChoice{1, false, "台所"}};
+    win.print->click();
+    EXPECT_EQ(fake.messages(), (std::vector<std::string>{question}));
+    EXPECT_EQ(fake.shown[0].buttons, MsgButtons::YesNoCancel);
+    EXPECT_EQ(setups, 0);
+
+    // "いいえ": printed as it is (here the queue does not exist, which the
+    // run then says).
+    fake.clear();
+    fake.answers = {MsgAnswer::No};
+    choices = {OutputChoice{1, false, "台所"}};
+    win.print->click();
+    ASSERT_EQ(fake.messages().size(), 2u);
+    EXPECT_EQ(fake.messages()[0], question);
+    EXPECT_EQ(fake.messages()[1], "プリンターが見つかりません: 台所");
+
+    // "はい": the page set-up; with A5 portrait chosen the run goes on at once.
+    fake.clear();
+    fake.answers = {MsgAnswer::Yes};
+    choices = {OutputChoice{1, false, "台所"}};
+    win.print->click();
+    EXPECT_EQ(setups, 1);
+    EXPECT_EQ(fake.messages(), (std::vector<std::string>{question, "プリンターが見つかりません: 台所"}));
+
+    // The preview takes the run's own sheet: no question.
+    fake.clear();
+    choices = {OutputChoice{2, false, "台所"}};
+    win.print->click();
+    EXPECT_TRUE(fake.shown.empty());
+    setPageSetupRunner({});
+    setDestinationMediaProbe({});
 }
