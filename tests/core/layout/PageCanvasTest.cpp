@@ -296,6 +296,72 @@ TEST_F(CanvasTest, PrintWrappedBreaks)
     }
 }
 
+TEST_F(CanvasTest, TextStaysInsideItsArea)
+{
+    // 5.67 pt: a half-width character is 1 mm, a full-width one and "…" 2 mm;
+    // lines are 5 mm apart.
+    enum Call { Wrapped, Line, Fitted };
+    struct Row {
+        const char* name;
+        Call call;
+        std::string text;
+        double limit, bottom;
+        bool markEnd;
+        std::vector<std::string> lines; // what is drawn, line by line
+        bool cut;
+        double endY;
+        double size = 5.67; // the font the text is drawn with
+        double floor = 0;   // Fitted: the smallest size
+    } rows[] = {
+        {"fits: drawn whole", Wrapped, "あいう\r\n", 6, 5, false, {"あいう"}, false, 5},
+        {"stops at its last whole line, the mark in place of what follows", Wrapped, "あいうえおかきく", 6, 10,
+         false, {"あいう", "えお…"}, true, 10},
+        {"a short last line keeps its text before the mark", Wrapped, "あ\\nいう", 10, 5, false, {"あ…"}, true, 5},
+        {"more follows: the last line ends with the mark", Wrapped, "あいう\r\n", 6, 100, true, {"あい…"}, true, 5},
+        {"no room for one line: nothing drawn", Wrapped, "あ", 50, 4, false, {}, true, 0},
+        {"only blank lines pass the bottom: not cut", Wrapped, "あ\r\n\r\n", 50, 5, false, {"あ"}, false, 10},
+        {"one line too wide is cut with the mark", Line, "目的:主菜と副菜", 12, 100, false, {"目的:主菜…"}, true, 5},
+        {"one line below the bottom is not drawn", Line, "あ", 100, 4, false, {}, true, 5},
+        {"one line that fits", Line, "目的:主菜", 12, 5, false, {"目的:主菜"}, false, 5},
+        {"a name set smaller until it fits", Fitted, "あいう", 10, 100, false, {"あいう"}, false, 0, 11.34 - 2, 5.67},
+        {"a name cut at the smallest size", Fitted, "あいう", 10, 100, false, {"あ…"}, true, 0, 10, 10},
+    };
+    for (const auto& r : rows) {
+        printer.primitives.clear();
+        SetFontSize(r.call == Fitted ? 11.34 : 5.67);
+        SetX(0);
+        SetY(0);
+        bool cut = false;
+        switch (r.call) {
+        case Wrapped: cut = PrintWrappedWithin(r.text, r.limit, r.bottom, r.markEnd); break;
+        case Line: cut = PrintLineWithin(r.text, r.limit, r.bottom, r.markEnd); break;
+        case Fitted: cut = PrintFittedNoNL(r.text, r.limit, r.floor, r.markEnd); break;
+        }
+        std::vector<std::string> lines;
+        double lastY = -1;
+        double right = 0;
+        for (const auto& g : printer.ofKind(Kind::Text)) {
+            if (g.p1.y() != lastY)
+                lines.emplace_back();
+            lastY = g.p1.y();
+            lines.back() += g.text;
+            EXPECT_NEAR(g.font.points, r.size, 1e-9) << r.name;
+            right = std::max(right, g.p1.x() + printer.textWidth(g.text, g.font));
+        }
+        EXPECT_EQ(lines, r.lines) << r.name;
+        EXPECT_EQ(cut, r.cut) << r.name;
+        EXPECT_LE(right, r.limit + 1e-9) << r.name << ": nothing right of the limit";
+        EXPECT_NEAR(CurrentY(), r.endY, 1e-9) << r.name;
+        EXPECT_NEAR(CurrentFontSize(), r.call == Fitted ? 11.34 : 5.67, 1e-9) << r.name << ": the size is kept";
+    }
+    // A wrapped dish name: the size at which it takes two lines, else the floor.
+    SetFontSize(11.34);
+    SetX(0);
+    EXPECT_NEAR(FittedWrapSize("あいうえおか", 10, 5.67, 2), 11.34 - 2, 1e-9) << "three characters a line";
+    EXPECT_NEAR(FittedWrapSize("あいうえおかきくけこさしすせそ", 10, 10, 2), 10.34, 1e-9) << "the last step above the floor";
+    EXPECT_EQ(WrappedLineCount("あいうえおか\r\n", 10), 3);
+}
+
 TEST_F(CanvasTest, PrintLineAndPrintNoNLMovements)
 {
     SetFontName("ＭＳ 明朝");

@@ -361,3 +361,74 @@ TEST_F(RecipePageComposerTest, NarrowPageKeepsIngredientsBelowLongDetails)
     ASSERT_GT(ingredients, 0);
     EXPECT_GT(ingredients, lastDetail + 1);
 }
+
+TEST_F(RecipePageComposerTest, LongRecipesStayInTheirBlocksAndAreReported)
+{
+    // A long recipe between two short ones: its text stops inside its own
+    // block (the next block's rule, the footer rule) and its name is cut;
+    // the page reports it, once, with its page.
+    std::string ingredients, method;
+    for (int i = 1; i <= 30; ++i)
+        ingredients += (i > 1 ? "\\n" : "") + std::string("材料") + std::to_string(i) + "　少々";
+    for (int i = 1; i <= 12; ++i)
+        method += (i > 1 ? "\\n" : "") + std::to_string(i) + "．鍋に水を張って火にかけ、沸いたら材料を順に入れて煮る。";
+    const std::string longName = "北海道産じゃがいもと三陸のわかめを使った具だくさんの味噌汁と土鍋で炊いた炊き込みご飯の定食";
+    const std::string path =
+        file({rec("D01"),
+              recF({{1, "肉"}, {2, "豚肉"}, {3, longName}, {7, ingredients}, {8, method}, {14, "和食"}, {15, "簡単"},
+                    {17, "駅の北口を出て商店街を抜けた先の角を右に曲がって坂を上った先の店"}, {18, "qk"}}),
+              rec("D03")});
+    struct Row {
+        const char* name;
+        int layout;
+        int pageOfLong; // the page the long recipe is on
+    } rows[] = {
+        {"one a page: ingredients and method end at the footer rule", 1, 2},
+        {"two blocks", 2, 1},
+        {"four blocks: the next block's rule", 4, 1},
+        {"ruled bands", 5, 1},
+    };
+    for (const Row& r : rows) {
+        for (const bool mini : {false, true}) {
+            bibleSettings();
+            PaperSizeSpec& p = printSettings().paper;
+            if (mini) { // the Mini refill: 57 mm wide, fonts 7/6/7
+                p = {6, 57, 102, 3, 6, 91, 91, "ＭＳ ゴシック", 7, "ＭＳ 明朝", 6, "ＭＳ ゴシック", 7};
+            }
+            const std::string what = std::string(r.name) + (mini ? ", Mini" : ", Bible");
+            RecipePageComposer c({path, 0, "", "RECIPE"});
+            const double h = recipeBlockHeight(r.layout);
+            std::string printed;
+            for (int pg = 1;; ++pg) {
+                const int end = page(c, r.layout, pg, p.bindingMargin, p.pageWidth);
+                printed += canvas.allText();
+                for (const auto& t : canvas.ofKind(Kind::Text)) {
+                    const double right = t.p1.x() + canvas.textWidth(t.text, t.font);
+                    const double bottom = t.p1.y() + t.font.points * 25.4 / 72;
+                    EXPECT_GE(t.p1.x(), p.bindingMargin - 1e-9) << what << ": " << t.text;
+                    EXPECT_LE(right, p.pageWidth + 1e-9) << what << ": " << t.text;
+                    if (t.p1.y() < p.dataTop)
+                        continue; // the page head
+                    EXPECT_LE(bottom, p.footTop + 1e-9) << what << ": " << t.text << " below the footer rule";
+                    if (r.layout == 1)
+                        continue;
+                    // The block a line starts in is the block it ends in.
+                    const double top = r.layout == 5 ? p.dataTop + 1 + 0.5 : p.dataTop + 1;
+                    const int block = int(std::floor((t.p1.y() - top) / h));
+                    EXPECT_LE(bottom, top + (block + 1) * h + 0.5 + 1e-9)
+                        << what << ": " << t.text << " runs into the next block";
+                }
+                if (end)
+                    break;
+            }
+            // On the Mini the short recipes' details may not all fit either.
+            const auto& cuts = c.cuts();
+            EXPECT_EQ(std::count(cuts.begin(), cuts.end(), CutRecipe{r.pageOfLong, 3, longName}), 1) << what;
+            if (!mini)
+                EXPECT_EQ(cuts.size(), 1u) << what << ": the short recipes fit";
+            EXPECT_NE(printed.find("…"), std::string::npos) << what;
+            EXPECT_NE(printed.find("D01"), std::string::npos) << what;
+            EXPECT_NE(printed.find("D03"), std::string::npos) << what;
+        }
+    }
+}

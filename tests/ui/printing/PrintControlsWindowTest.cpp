@@ -6,6 +6,7 @@
 #include "core/platform/Dialogs.h"
 #include "ui/printing/PreviewWindow.h"
 #include "core/printing/PrintRun.h"
+#include "core/printing/PrintSession.h"
 #include "ui/printing/PrinterSelectWindow.h"
 #include "ui/printing/QtPrintOutput.h"
 #include "core/printing/PrinterSheetSettings.h"
@@ -278,4 +279,51 @@ TEST_F(PrintControlsWindowTest, PrinterSheetTooSmallIsToldBeforeTheFirstPage)
     EXPECT_TRUE(fake.shown.empty());
     setPageSetupRunner({});
     setDestinationMediaProbe({});
+}
+
+TEST_F(PrintControlsWindowTest, RecipesCutToFitAreNamedOnceAfterTheRun)
+{
+    // Four recipes, two too long for the Bible page: after the preview (and
+    // after a PDF run) one message names them with their pages.
+    std::string csv = encodeCp932("主材料,副材料,料理名,フラグ,").bytes + "\r\n";
+    const std::vector<std::string> names = {"D01", "長い長い長い長い長い長い長い長い長い長い長い長い長い長い名前",
+                                            "D03", "とても長い長い長い長い長い長い長い長い長い長い長い長い料理"};
+    for (const std::string& n : names)
+        csv += encodeCp932("肉,豚肉," + n + ",0|0|0|0|0|0|0|,3,0,豚肉,焼く").bytes + "\r\n";
+    radovaru::test::writeBytes(home.file("recipes.csv"), csv);
+    const std::string expected = cutRecipesMessage({{2, 3, names[1]}, {4, 5, names[3]}}, 20);
+    ASSERT_NE(expected.find("2 ページ: " + names[1]), std::string::npos);
+    ASSERT_NE(expected.find("4 ページ: " + names[3]), std::string::npos);
+
+    Window win(4);
+    confirmSheets() = 0;
+    choices = {OutputChoice{2, false, ""}};
+    win.print->click();
+    EXPECT_EQ(previewed.size(), 4u);
+    EXPECT_EQ(fake.messages(), (std::vector<std::string>{expected}));
+
+    fake.clear();
+    fake.files = {home.file("cut.pdf")};
+    choices = {OutputChoice{1, true, ""}};
+    win.print->click();
+    EXPECT_EQ(fake.messages(), (std::vector<std::string>{expected}));
+
+    // Nothing cut, nothing said.
+    fake.clear();
+    fake.files = {home.file("ruled.pdf")};
+    choices = {OutputChoice{1, true, ""}};
+    std::string shortCsv = encodeCp932("主材料,副材料,料理名,フラグ,").bytes + "\r\n" +
+                           encodeCp932("肉,豚肉,D01,0|0|0|0|0|0|0|,3,0,豚肉,焼く").bytes + "\r\n";
+    radovaru::test::writeBytes(home.file("recipes.csv"), shortCsv);
+    win.print->click();
+    EXPECT_TRUE(fake.messages().empty());
+
+    // A long list is shortened to its count.
+    std::vector<CutRecipe> many;
+    for (int i = 1; i <= 25; ++i)
+        many.push_back({i, i + 1, "R" + std::to_string(i)});
+    const std::string shown = cutRecipesMessage(many, 20);
+    EXPECT_NE(shown.find("20 ページ: R20"), std::string::npos);
+    EXPECT_EQ(shown.find("21 ページ: R21"), std::string::npos);
+    EXPECT_NE(shown.find("ほか 5 件"), std::string::npos);
 }
