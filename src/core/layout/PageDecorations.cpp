@@ -86,12 +86,19 @@ void DrawPageHead(const std::string& title, double x1, double x2)
         SetFontSize(size - 1);
     SetTextColor(ps.headColor);
     SetY(paper.headTop);
-    if (deco >= 4 && deco <= 7) {
+    const bool centred = deco >= 4 && deco <= 7;
+    const std::string shown = centred ? title : " " + title;
+    if (HalfCharWidth(CurrentFontSize()) * sjisWidth(shown) > a + 1e-9) {
+        // Too long even 4 points smaller: from the left edge, cut at the right
+        // one, never into the neighbouring page.
+        SetX(x1);
+        PrintFittedNoNL(shown, x2, CurrentFontSize());
+    } else if (centred) {
         SetX(x1 + (a - HalfCharWidth(size) * n) / 2);
         PrintNoNL(title);
     } else {
         SetX(x1);
-        PrintNoNL(" " + title);
+        PrintNoNL(shown);
     }
 }
 

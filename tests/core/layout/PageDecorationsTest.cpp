@@ -82,6 +82,19 @@ TEST_F(DecorationsTest, TitleShrinksToFitAndCentres)
             EXPECT_EQ(texts[0].text, " " + kSixWide) << r.name << ": left titles start with a blank";
         }
     }
+    // A title too long even 4 points smaller starts at the left edge and is
+    // cut at the right one.
+    for (const int decoration : {1, 5}) {
+        canvas.primitives.clear();
+        printSettings().titleDecoration = decoration;
+        DrawPageHead(kSixWide + kSixWide + kSixWide, 10, 50);
+        const auto texts = canvas.ofKind(Kind::Text);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].p1.x(), 10) << decoration;
+        EXPECT_DOUBLE_EQ(texts[0].font.points, 8) << decoration;
+        EXPECT_LE(10 + canvas.textWidth(texts[0].text, texts[0].font), 50 + 1e-9) << decoration;
+        EXPECT_EQ(texts[0].text.substr(texts[0].text.size() - 3), "…") << decoration;
+    }
     // The worked example: 40 mm centres at x1 + 7.30.
     canvas.primitives.clear();
     printSettings().titleDecoration = 5;
