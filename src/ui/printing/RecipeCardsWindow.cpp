@@ -193,7 +193,11 @@ void RecipeCardsWindow::redraw(Mode mode)
     cmd_page_1->setVisible(page.position >= 0 && page.nextVisible);
 
     const QSize size = Pic1->size();
-    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    // Drawn in device pixels (sharp at a scale factor of 2), laid out in the
+    // widget's own pixels.
+    const qreal dpr = Pic1->devicePixelRatioF();
+    QImage image((QSizeF(size.expandedTo(QSize(1, 1))) * dpr).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(dpr);
     image.setDotsPerMeterX(qRound(Pic1->logicalDpiX() / 0.0254));
     image.setDotsPerMeterY(qRound(Pic1->logicalDpiY() / 0.0254));
     image.fill(Qt::white);

@@ -1,6 +1,7 @@
 #include "ui/recipes/PictureWindow.h"
 
 #include <QDialog>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -47,8 +48,12 @@ void showPictureWindow(const QImage& picture, QWidget* parent)
     dialog.setWindowTitle(QString::fromUtf8("画像"));
     auto* label = new QLabel;
     label->setObjectName("Picture1");
-    label->setPixmap(QPixmap::fromImage(picture));
-    label->setFixedSize(picture.size());
+    // One picture pixel to one device pixel: sharp at a scale factor of 2.
+    QPixmap pixmap = QPixmap::fromImage(picture);
+    pixmap.setDevicePixelRatio(parent ? parent->devicePixelRatioF() : qApp->devicePixelRatio());
+    const QSize shown = pixmap.deviceIndependentSize().toSize().expandedTo(QSize(1, 1));
+    label->setPixmap(pixmap);
+    label->setFixedSize(shown);
     label->installEventFilter(&dialog);
 
     auto* layout = new QVBoxLayout(&dialog);
@@ -56,7 +61,7 @@ void showPictureWindow(const QImage& picture, QWidget* parent)
     layout->setContentsMargins(3, 3, 3, 24);
     QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
-    QSize want = picture.size() + QSize(7, 27);
+    QSize want = shown + QSize(7, 27);
     if (want.width() > avail.width() || want.height() > avail.height()) {
         // A picture larger than the screen scrolls instead of running off it.
         auto* scroll = new QScrollArea;

@@ -402,6 +402,7 @@ void RecipeWindow::buildControls()
             LoadCategoryList(kSectionIngredients, group, cmb_bunrui12);
     });
     connect(cmd_gazo, &QPushButton::clicked, this, [this] { choosePicture(); });
+    installPictureDrops();
     connect(Cmd_clip, &QPushButton::clicked, this, [this] { pastePicture(); });
     connect(Cmd_pic2_del, &QPushButton::clicked, this, [this] {
         WindowBusy busy(this);

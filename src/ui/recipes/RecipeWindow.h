@@ -24,6 +24,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMimeData;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
@@ -94,6 +95,19 @@ private:
     void choosePicture();
     void pastePicture();
     bool savePicture(); // false: not written, the user was told
+    void takeChosenPicture(const std::string& localPath);
+    void pastePictureImage(const QImage& image);
+    void installPictureDrops();
+    // A drop: a picture file as if chosen with "…", image data as if pasted.
+    // Anything else is refused. What the drop carries, decided on entering.
+    struct PictureDrop {
+        std::string file;
+        QImage image;
+        bool ok() const { return !file.empty() || !image.isNull(); }
+    };
+    static PictureDrop pictureDropOf(const QMimeData& data);
+    void takePictureDrop(const PictureDrop& drop);
+    friend class PictureDropFilter;
     void openPictureWindow();
 
     // The current recipe file: local path, its folder (with '/'), its name.

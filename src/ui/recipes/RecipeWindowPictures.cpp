@@ -12,10 +12,17 @@
 #include "ui/recipes/ThumbnailWidget.h"
 #include "core/search/Vocabulary.h"
 
+#include <QDropEvent>
 #include <QFileInfo>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+
+#include <utility>
 
 namespace radovaru {
 
@@ -59,16 +66,23 @@ void RecipeWindow::choosePicture()
     const std::string chosen = dialogs().fileDialog(request);
     if (chosen.empty() || !QFileInfo(QString::fromStdString(chosen)).isFile())
         return;
-    txt_yobi_2->setText(QString::fromStdString(PictureNameForChosenFile(chosen, recipePath())));
-    loadPictureFile(chosen);
+    takeChosenPicture(chosen);
 }
 
-void RecipeWindow::pastePicture()
+void RecipeWindow::takeChosenPicture(const std::string& localPath)
+{
+    txt_yobi_2->setText(QString::fromStdString(PictureNameForChosenFile(localPath, recipePath())));
+    loadPictureFile(localPath);
+}
+
+void RecipeWindow::pastePicture() { pastePictureImage(clipboard().image()); }
+
+void RecipeWindow::pastePictureImage(const QImage& source)
 {
     QImage image;
     {
         WindowBusy busy(this);
-        image = PastedPictureForSaving(clipboard().image());
+        image = PastedPictureForSaving(source);
         if (image.isNull()) {
             dialogs().message(kNoClipboardPictureMessage, {}, MsgIcon::Exclamation);
             return;
@@ -106,6 +120,84 @@ bool RecipeWindow::savePicture()
     loadPictureFile(saved.path);
     clipboard().setImage(QImage());
     return true;
+}
+
+// Drops on the thumbnail, the editor's fields and the rest of the window.
+// Text fields would insert a dropped file's URL as text; a drop that carries
+// files or image data is taken here or refused, plain text stays the fields'.
+class PictureDropFilter : public QObject {
+public:
+    explicit PictureDropFilter(RecipeWindow* window) : QObject(window), window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type t = event->type();
+        if (t != QEvent::DragEnter && t != QEvent::DragMove && t != QEvent::Drop)
+            return QObject::eventFilter(watched, event);
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QMimeData* data = drop->mimeData();
+        if (!data || (!data->hasUrls() && !data->hasImage()))
+            return QObject::eventFilter(watched, event);
+        if (t == QEvent::DragEnter)
+            pending_ = RecipeWindow::pictureDropOf(*data);
+        if (!pending_.ok() || !window_->isEnabled()) {
+            drop->ignore();
+            return true;
+        }
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        if (t == QEvent::Drop) {
+            // After the drop has returned to the source: the paste may ask.
+            const RecipeWindow::PictureDrop taken = std::exchange(pending_, {});
+            QTimer::singleShot(0, window_, [w = window_, taken] { w->takePictureDrop(taken); });
+        }
+        return true;
+    }
+
+private:
+    RecipeWindow* window_;
+    RecipeWindow::PictureDrop pending_;
+};
+
+RecipeWindow::PictureDrop RecipeWindow::pictureDropOf(const QMimeData& data)
+{
+    PictureDrop drop;
+    for (const QUrl& url : data.urls()) {
+        if (!url.isLocalFile())
+            continue;
+        const std::string path = url.toLocalFile().toStdString();
+        if (LoadPictureFile(path, 64).ok()) { // small: a JPEG decodes at an eighth
+            drop.file = path;
+            return drop;
+        }
+    }
+    if (data.hasImage())
+        drop.image = qvariant_cast<QImage>(data.imageData());
+    return drop;
+}
+
+void RecipeWindow::takePictureDrop(const PictureDrop& drop)
+{
+    if (!drop.file.empty())
+        takeChosenPicture(drop.file);
+    else if (!drop.image.isNull())
+        pastePictureImage(drop.image);
+}
+
+void RecipeWindow::installPictureDrops()
+{
+    auto* filter = new PictureDropFilter(this);
+    setAcceptDrops(true);
+    installEventFilter(filter);
+    Pic2->setAcceptDrops(true);
+    Pic2->installEventFilter(filter);
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        edit->installEventFilter(filter);
+    for (QPlainTextEdit* edit : findChildren<QPlainTextEdit*>()) {
+        edit->installEventFilter(filter);
+        edit->viewport()->installEventFilter(filter);
+    }
 }
 
 void RecipeWindow::openPictureWindow()

@@ -8,7 +8,7 @@
 namespace radovaru {
 
 namespace {
-const char* const kEmptyHint = " 画像添付ヶ所 (JPEG・PNG・BMP・GIF・TIFF・WebP)";
+const char* const kEmptyHint = " 画像添付ヶ所\n (JPEG・PNG・BMP・GIF・TIFF・WebP)";
 }
 
 ThumbnailWidget::ThumbnailWidget(QWidget* parent) : QFrame(parent)
@@ -23,6 +23,7 @@ ThumbnailWidget::ThumbnailWidget(QWidget* parent) : QFrame(parent)
 void ThumbnailWidget::setPicture(const QImage& image)
 {
     image_ = image;
+    scaled_ = QImage();
     update();
 }
 
@@ -42,11 +43,21 @@ void ThumbnailWidget::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     if (image_.isNull()) {
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(kEmptyHint));
+        painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                         QString::fromUtf8(kEmptyHint));
         return;
     }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(pictureRect(), image_);
+    // Scaled once to the device pixels of the area (twice the size at a
+    // scale factor of 2), so that the picture is sharp and a large photo is
+    // not scaled again on every paint.
+    const QRect r = pictureRect();
+    const qreal dpr = devicePixelRatioF();
+    const QSize device = (QSizeF(r.size()) * dpr).toSize().expandedTo(QSize(1, 1));
+    if (scaled_.size() != device || scaled_.devicePixelRatio() != dpr) {
+        scaled_ = image_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled_.setDevicePixelRatio(dpr);
+    }
+    painter.drawImage(r.topLeft(), scaled_);
 }
 
 void ThumbnailWidget::mouseDoubleClickEvent(QMouseEvent* event)

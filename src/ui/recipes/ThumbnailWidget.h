@@ -32,6 +32,7 @@ protected:
 
 private:
     QImage image_;
+    QImage scaled_; // image_ at the drawn size in device pixels
 };
 
 } // namespace radovaru

@@ -14,6 +14,7 @@
 #include "core/search/SearchCriteria.h"
 #include "core/search/Vocabulary.h"
 #include "core/base/SettingsFile.h"
+#include "support/TestPictures.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -29,12 +30,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QMimeData>
+#include <QUrl>
+#include <QDropEvent>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace radovaru {
@@ -637,6 +642,106 @@ TEST_F(RecipeWindowTest, PastedPictureThatCannotBeWrittenStopsTheUpdate)
     click("Cmd_Update_2");
     EXPECT_EQ(fileBytes().find("LINK"), std::string::npos);
     EXPECT_EQ(fileBytes().find("link"), std::string::npos);
+}
+
+namespace {
+
+// Drags data onto a widget and drops it there, as a file manager or a
+// browser would; true when the widget took the drop.
+bool dropOn(QWidget* target, QMimeData* data)
+{
+    const QPoint at(5, 5);
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    QApplication::processEvents();
+    return enter.isAccepted() && drop.isAccepted();
+}
+
+} // namespace
+
+TEST_F(RecipeWindowTest, DroppedPictureFileOrImageBecomesTheRecipesPicture)
+{
+    QImage photo(60, 40, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    ASSERT_TRUE(photo.save(QString::fromStdString(home->file("Dish.jpg")), "JPEG"));
+    writeBytes(home->file("notes.txt"), "not a picture");
+    showRecord(3);
+    const std::string before = fileBytes();
+    auto* ingredients = get<QPlainTextEdit>("txt_yobi_0");
+    const QString ingredientsBefore = ingredients->toPlainText();
+    auto urls = [](const std::string& path) {
+        auto* m = new QMimeData;
+        m->setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+        return std::unique_ptr<QMimeData>(m);
+    };
+
+    // A file on the thumbnail: named as if chosen with "…", not copied.
+    auto file = urls(home->file("Dish.jpg"));
+    EXPECT_TRUE(dropOn(get<ThumbnailWidget>("Pic2"), file.get()));
+    EXPECT_EQ(text("txt_yobi_2"), u("Dish.jpg"));
+    EXPECT_TRUE(get<ThumbnailWidget>("Pic2")->hasPicture());
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_TRUE(fake.messages().empty());
+
+    // Anything else carrying files is refused, and no field gets its URL.
+    struct Refused { const char* name; std::function<std::unique_ptr<QMimeData>()> data; };
+    const Refused refused[] = {
+        {"a text file", [&] { return urls(home->file("notes.txt")); }},
+        {"a folder", [&] { return urls(home->path()); }},
+        {"a web address", [] {
+             auto* m = new QMimeData;
+             m->setUrls({QUrl("https://example.org/dish.jpg")});
+             return std::unique_ptr<QMimeData>(m);
+         }},
+    };
+    for (const Refused& r : refused) {
+        auto data = r.data();
+        EXPECT_FALSE(dropOn(ingredients->viewport(), data.get())) << r.name;
+        EXPECT_FALSE(dropOn(get<QLineEdit>("txt_yobi_2"), data.get())) << r.name;
+        EXPECT_FALSE(dropOn(get<ThumbnailWidget>("Pic2"), data.get())) << r.name;
+        EXPECT_EQ(ingredients->toPlainText(), ingredientsBefore) << r.name;
+        EXPECT_EQ(text("txt_yobi_2"), u("Dish.jpg")) << r.name;
+    }
+
+    // Image data (from a browser) on the ingredients: as if pasted.
+    get<QLineEdit>("txt_yobi_2")->clear();
+    auto image = std::make_unique<QMimeData>();
+    image->setImageData(photo);
+    fake.answers = {MsgAnswer::Ok};
+    EXPECT_TRUE(dropOn(ingredients->viewport(), image.get()));
+    EXPECT_EQ(fake.messages(), std::vector<std::string>{"「豚汁」を更新します"});
+    EXPECT_EQ(text("txt_yobi_2"), u("0001.bmp"));
+    EXPECT_EQ(QImage(QString::fromStdString(home->file("0001.bmp"))).size(), photo.size());
+    EXPECT_EQ(ingredients->toPlainText(), ingredientsBefore);
+    EXPECT_NE(fileBytes().find("0001.bmp"), std::string::npos);
+}
+
+TEST_F(RecipeWindowTest, PhonePhotoShowsUprightInTheThumbnail)
+{
+    // Stored lying on its side (red left, blue right) with the tag that
+    // turns it a quarter clockwise: upright, red is on top.
+    writeBytes(home->file("IMG_0001.JPG"), test::jpegWithOrientation(test::redBlueHalves(400, 300), 6));
+    showRecord(3);
+    fake.files = {home->file("IMG_0001.JPG")};
+    click("cmd_gazo");
+    EXPECT_EQ(text("txt_yobi_2"), u("IMG_0001.JPG"));
+    auto* thumbnail = get<ThumbnailWidget>("Pic2");
+    ASSERT_TRUE(thumbnail->hasPicture());
+    const QImage shot = thumbnail->grab().toImage(); // lays the window out first
+    const QRect r = thumbnail->pictureRect();
+    EXPECT_LT(r.width(), r.height()) << "portrait, as the camera was held";
+    const qreal dpr = shot.devicePixelRatio(); // 2 under QT_SCALE_FACTOR=2
+    auto at = [&](int x, int y) { return shot.pixelColor(qRound(x * dpr), qRound(y * dpr)); };
+    const QColor top = at(r.center().x(), r.top() + r.height() / 4);
+    const QColor bottom = at(r.center().x(), r.bottom() - r.height() / 4);
+    EXPECT_GT(top.red(), 200);
+    EXPECT_LT(top.blue(), 60);
+    EXPECT_GT(bottom.blue(), 200);
+    EXPECT_LT(bottom.red(), 60);
+    if (const char* path = std::getenv("RADOVARU_SHOT")) // a PNG path: a picture of the window
+        window->grab().save(QString::fromLocal8Bit(path));
 }
 
 TEST_F(RecipeWindowTest, ChosenBitmapIsNamedByItsFolderAndShown)
