@@ -234,9 +234,12 @@ void RecipeCardsWindow::drawCard(QPainter& p, const QRectF& cellF, const CardRec
                       std::round(cellF.width()), std::round(cellF.height()));
     const double dpi = Pic1->logicalDpiY();
     p.save();
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(cell.adjusted(0, 0, -1, -1));
+    // The border as four bands of one pixel inside the cell: a stroked
+    // rectangle would reach half a pixel out of it at a scale factor of 2.
+    p.fillRect(QRectF(cell.left(), cell.top(), cell.width(), 1), Qt::black);
+    p.fillRect(QRectF(cell.left(), cell.bottom() - 1, cell.width(), 1), Qt::black);
+    p.fillRect(QRectF(cell.left(), cell.top(), 1, cell.height()), Qt::black);
+    p.fillRect(QRectF(cell.right() - 1, cell.top(), 1, cell.height()), Qt::black);
     p.setClipRect(cell); // nothing of a card is drawn outside its cell
 
     p.setFont(displayFont(kTitlePoints));

@@ -203,31 +203,36 @@ TEST(RecipeCardsWindow, CardsStayInsideTheirCells)
         QApplication::processEvents();
         search.grab().save(QString(shot) + "/QKRCP_KY.png");
     }
+    // Drawn in device pixels: twice the widget's size at a scale factor of 2
+    // (this test also runs so), laid out in the widget's own pixels.
+    const qreal dpr = window.Pic1->devicePixelRatioF();
+    EXPECT_EQ(img.devicePixelRatio(), dpr);
+    EXPECT_EQ(img.size(), (QSizeF(window.Pic1->size()) * dpr).toSize());
+    auto pixel = [&](double x, double y) { return img.pixel(int(x * dpr), int(y * dpr)); };
     // Every pixel outside the cells stays white.
-    const int w = img.width(), h = img.height();
-    auto inCell = [&](int x, int y) {
+    const int w = window.Pic1->width(), h = window.Pic1->height();
+    auto inCell = [&](double x, double y) {
         for (int i = 0; i < kCardCells; ++i) {
             QRectF c = cardCell(i, w, h);
             QRectF r(std::round(c.left()), std::round(c.top()), std::round(c.width()),
                      std::round(c.height()));
-            if (r.contains(x + 0.5, y + 0.5))
+            if (r.contains(x, y))
                 return true;
         }
         return false;
     };
     int stray = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (!inCell(x, y) && img.pixel(x, y) != qRgb(255, 255, 255))
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (!inCell((x + 0.5) / dpr, (y + 0.5) / dpr) && img.pixel(x, y) != qRgb(255, 255, 255))
                 ++stray;
     EXPECT_EQ(stray, 0);
     // The wide photograph fills its cell's width; the card text is blue.
     const QRectF first = cardCell(0, w, h);
-    EXPECT_EQ(img.pixel(qRound(first.center().x()), qRound(first.top()) + 40),
-              qRgb(200, 120, 40));
+    EXPECT_EQ(pixel(qRound(first.center().x()), qRound(first.top()) + 40), qRgb(200, 120, 40));
     bool blue = false;
     for (int y = qRound(first.top()) + 2; y < qRound(first.top()) + 18 && !blue; ++y)
         for (int x = qRound(first.left()) + 2; x < qRound(first.left()) + 80 && !blue; ++x)
-            blue = qBlue(img.pixel(x, y)) > 200 && qRed(img.pixel(x, y)) < 100;
+            blue = qBlue(pixel(x, y)) > 200 && qRed(pixel(x, y)) < 100;
     EXPECT_TRUE(blue);
 }
