@@ -43,7 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
 
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const BitmapCheck check = CheckBitmapBytes(bytes.substr(0, kBitmapHeaderBytes), fileSize);
+    // The hole reads as zeros.
+    std::string head = bytes.substr(0, kBitmapHeaderBytes);
+    head.resize(static_cast<std::size_t>(std::min<long long>(fileSize, kBitmapHeaderBytes)), '\0');
+    const BitmapCheck check = CheckBitmapBytes(head, fileSize);
     if (CheckBitmapFile(path) != check)
         std::abort(); // the file and its first bytes judged differently
 
