@@ -5,7 +5,6 @@
 #include "core/platform/Clipboard.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Dialogs.h"
-#include "core/platform/DocumentOpener.h"
 #include "core/platform/PrinterServices.h"
 #include "core/platform/Random.h"
 
@@ -79,17 +78,6 @@ public:
     explicit FakeClock(QDateTime t = QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5))) : time(t) {}
     QDateTime time;
     QDateTime now() const override { return time; }
-};
-
-class FakeDocumentOpener : public DocumentOpener {
-public:
-    std::vector<std::string> opened;
-    bool result = true;
-    bool open(const std::string& localPath) override
-    {
-        opened.push_back(localPath);
-        return result;
-    }
 };
 
 // Returns planned numbers in turn (cycling; 0 when none are planned) and

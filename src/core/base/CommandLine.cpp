@@ -1,5 +1,6 @@
 #include "core/base/CommandLine.h"
 
+#include "core/platform/Text.h"
 #include "core/platform/Cp932.h"
 #include "core/base/ProgramGlobals.h"
 
@@ -37,15 +38,6 @@ const CommandLineOption* findOption(const std::string& name)
         if (o.name == name)
             return &o;
     return nullptr;
-}
-
-std::string trimBlanks(const std::string& s)
-{
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    const auto last = s.find_last_not_of(" \t");
-    return s.substr(first, last - first + 1);
 }
 
 } // namespace

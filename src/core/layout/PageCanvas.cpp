@@ -41,7 +41,6 @@ int lineColour = 0;
 PageCanvas* printerCanvas_ = nullptr;
 PageCanvas* previewCanvas_ = nullptr;
 int outputTarget_ = OUTPUT_PRINTER;
-std::function<void()> startPageHook_;
 std::function<void(PageCanvas&)> previewCallback_;
 
 PageCanvas& scratchCanvas(int target)
@@ -211,8 +210,6 @@ void RecordingCanvas::showPage() { ++pagesShown; }
 
 void setPrinterCanvas(PageCanvas* canvas) { printerCanvas_ = canvas; }
 void setPreviewCanvas(PageCanvas* canvas) { previewCanvas_ = canvas; }
-PageCanvas* printerCanvas() { return printerCanvas_; }
-PageCanvas* previewCanvas() { return previewCanvas_; }
 int OutputTarget() { return outputTarget_; }
 void SetOutputTarget(int target) { outputTarget_ = target == OUTPUT_PREVIEW ? OUTPUT_PREVIEW : OUTPUT_PRINTER; }
 
@@ -222,7 +219,6 @@ PageCanvas& currentCanvas()
     return c ? *c : scratchCanvas(outputTarget_);
 }
 
-void setStartPageHook(std::function<void()> hook) { startPageHook_ = std::move(hook); }
 void setPreviewWindowCallback(std::function<void(PageCanvas&)> callback) { previewCallback_ = std::move(callback); }
 
 // ---- page control ----------------------------------------------------------------------
@@ -260,8 +256,6 @@ void StartPage()
     c.sheetHasDrawing = false;
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
-    if (startPageHook_)
-        startPageHook_();
 }
 
 void EndPage()
@@ -414,47 +408,6 @@ void CopyPictureToCanvas(const QImage& holder, double x, double y, double width,
     PageCanvas& c = currentCanvas();
     c.drawPicture(holder, QRectF(x, y, width, height), holder.rect());
     c.sheetHasDrawing = true;
-}
-
-void PrintPictureAsDib(const QImage& picture, const QRectF& destMm, const QRect& sourcePx)
-{
-    if (picture.isNull())
-        return;
-    const QRect source = sourcePx.isEmpty() ? picture.rect() : sourcePx.intersected(picture.rect());
-    if (source.isEmpty() || destMm.isEmpty())
-        return;
-    PageCanvas& c = currentCanvas();
-    c.drawPicture(picture, destMm, source);
-    c.sheetHasDrawing = true;
-}
-
-QRect ShowPictureFitted(const std::string& file, QImage& holder, QImage& target)
-{
-    if (target.isNull())
-        return {};
-    target.fill(Qt::white);
-    if (!file.empty()) {
-        if (file.find_first_not_of(' ') == std::string::npos)
-            return {};
-        LoadedPicture loaded = LoadPictureFile(file, kPictureSharpSide);
-        if (!loaded.ok())
-            return {};
-        holder = loaded.image;
-    }
-    if (holder.isNull() || holder.width() <= 0 || holder.height() <= 0)
-        return {};
-    double w = target.width();
-    double h = w * holder.height() / holder.width();
-    if (h > target.height()) {
-        h = target.height();
-        w = h * holder.width() / holder.height();
-    }
-    const QRect r(0, 0, int(std::lround(w)), int(std::lround(h)));
-    if (r.isEmpty())
-        return {};
-    QPainter p(&target);
-    p.drawImage(r, holder);
-    return r;
 }
 
 // ---- text -------------------------------------------------------------------------------------
@@ -701,21 +654,6 @@ double FittedWrapSize(const std::string& text, double rightLimit, double floorSi
     }
     c.font.points = size;
     return s;
-}
-
-void PrintRotatedText(const std::string& text, double angle)
-{
-    PageCanvas& c = currentCanvas();
-    // The escapement of a font is in tenths of a degree, modulo a full turn.
-    const double a = std::fmod(std::round(angle * 10), 3600.0) / 10.0;
-    if (!text.empty()) {
-        const double advance = c.drawText({c.x, c.y}, text, c.font, c.textColour, a);
-        const double rad = a * M_PI / 180.0;
-        c.x += advance * std::cos(rad);
-        c.y -= advance * std::sin(rad);
-        c.sheetHasDrawing = true;
-    }
-    c.pageHasContent = true;
 }
 
 std::vector<std::string> fontListEntries(const std::vector<std::string>& installed)

@@ -151,16 +151,11 @@ private:
 // window); a target without a canvas draws into a scratch recording canvas.
 void setPrinterCanvas(PageCanvas* canvas);
 void setPreviewCanvas(PageCanvas* canvas);
-PageCanvas* printerCanvas();
-PageCanvas* previewCanvas();
 int OutputTarget();
 void SetOutputTarget(int target);
 // The canvas that OutputTarget selects.
 PageCanvas& currentCanvas();
 
-// Called by StartPage after pending events ran (the print run shows the busy
-// cursor there). Empty by default.
-void setStartPageHook(std::function<void()> hook);
 // Called by EndPage on the preview for a page with content, after the canvas
 // finished drawing: shows the preview window modally and returns when the
 // user continues. Set by the preview window.
@@ -193,11 +188,6 @@ void FillBox(int style, double x1, double y1, double x2, double y2, int colour);
 void DrawCircle(double x, double y, double radius, int colour);
 // Copies the whole picture, stretched, onto the mm rectangle.
 void CopyPictureToCanvas(const QImage& holder, double x, double y, double width, double height);
-
-// Fits a picture into target (cleared to white first): file empty = use what
-// holder holds; blanks only or a missing file leave the target empty.
-// Returns the rectangle drawn, in target pixels (empty when nothing).
-QRect ShowPictureFitted(const std::string& file, QImage& holder, QImage& target);
 
 // ---- text ----------------------------------------------------------------------------
 // Width in mm of a half-width character at size points.
@@ -236,10 +226,6 @@ bool PrintFittedNoNL(const std::string& text, double rightLimit, double floorSiz
 // The size, from the current one down to floorSize by half points, at which
 // a wrapped text takes at most maxLines lines (floorSize when none does).
 double FittedWrapSize(const std::string& text, double rightLimit, double floorSize, int maxLines);
-// Text turned by angle degrees (counter-clockwise) at the current position.
-void PrintRotatedText(const std::string& text, double angle);
-// The source rectangle of a picture (pixels) stretched onto a mm rectangle.
-void PrintPictureAsDib(const QImage& picture, const QRectF& destMm, const QRect& sourcePx);
 
 // The selectable font names: the four fixed names, a separator, then the
 // installed fonts except vertical-writing ("@") names and the fixed ones.

@@ -1,5 +1,6 @@
 #include "core/layout/PrintSettings.h"
 
+#include "core/platform/Text.h"
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -64,15 +65,6 @@ constexpr SiblingSection kSiblingSections[] = {
 };
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string trimmedText(std::string_view s)
-{
-    while (!s.empty() && isBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back()))
-        s.remove_suffix(1);
-    return std::string(s);
-}
 
 double readNumber(std::string_view section, std::string_view key)
 {
@@ -262,11 +254,11 @@ void LoadPrintSettings(int paperIndex)
                                + roundToInt(std::fabs(parseSettingNumber(footDown))));
     p.pageWidth = readInt(sec, "WIDTH");
     p.pageHeight = roundToInt(readNumber(sec, "HEIGHT") - s.printableBorder);
-    p.headFontName = trimmedText(ReadSetting(sec, "HEAD_FONTNAME"));
+    p.headFontName = trimBlanks(ReadSetting(sec, "HEAD_FONTNAME"));
     p.headFontSize = readNumber(sec, "HEAD_FONTSIZE");
-    p.dataFontName = trimmedText(ReadSetting(sec, "DATA_FONTNAME"));
+    p.dataFontName = trimBlanks(ReadSetting(sec, "DATA_FONTNAME"));
     p.dataFontSize = readNumber(sec, "DATA_FONTSIZE");
-    p.defaultFontName = trimmedText(ReadSetting(sec, "DEFAULT_FONTNAME"));
+    p.defaultFontName = trimBlanks(ReadSetting(sec, "DEFAULT_FONTNAME"));
     p.defaultFontSize = readNumber(sec, "DEFAULT_FONTSIZE");
 }
 

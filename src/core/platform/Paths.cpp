@@ -1,5 +1,6 @@
 #include "core/platform/Paths.h"
 
+#include "core/platform/Text.h"
 #include "core/platform/Cp932.h"
 
 #include <QDir>
@@ -11,18 +12,6 @@
 namespace radovaru {
 
 namespace {
-
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-std::string s(const QString& q) { return q.toStdString(); }
-
-std::string_view trimBlanks(std::string_view t)
-{
-    while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
-        t.remove_prefix(1);
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t'))
-        t.remove_suffix(1);
-    return t;
-}
 
 bool hasDriveLetter(std::string_view p)
 {
@@ -56,7 +45,7 @@ std::string programFolder()
 {
     std::string f = baseFolderSetting();
     if (f.empty())
-        f = s(QDir::currentPath());
+        f = toUtf8(QDir::currentPath());
     return withSlash(f);
 }
 
@@ -135,7 +124,7 @@ std::string ShortPathName(std::string_view path)
         return {};
     if (p.front() != '/')
         p = programFolder() + p;
-    const QStringList parts = q(p).split('/', Qt::SkipEmptyParts);
+    const QStringList parts = toQString(p).split('/', Qt::SkipEmptyParts);
     QString current = "/";
     for (const QString& part : parts) {
         if (part == ".")
@@ -155,38 +144,7 @@ std::string ShortPathName(std::string_view path)
     }
     if (!QFileInfo::exists(current))
         return {};
-    return s(current);
-}
-
-std::string LongFileName(std::string_view path)
-{
-    std::string found = ShortPathName(path);
-    if (found.empty() || found == "/")
-        return {};
-    return found.substr(found.rfind('/') + 1);
-}
-
-std::string LongPathList(std::string_view paths)
-{
-    std::string out;
-    std::size_t i = 0;
-    while (i < paths.size()) {
-        while (i < paths.size() && paths[i] == ' ')
-            ++i;
-        std::size_t start = i;
-        while (i < paths.size() && paths[i] != ' ')
-            ++i;
-        if (i == start)
-            break;
-        std::string_view one = paths.substr(start, i - start);
-        std::string local = one.find('\\') == std::string_view::npos && one.find('/') == std::string_view::npos
-                                ? programFolder() + std::string(one)
-                                : LocalPath(one);
-        std::string found = ShortPathName(local);
-        out += found.empty() ? std::string(one) : found;
-        out += ' ';
-    }
-    return out;
+    return toUtf8(current);
 }
 
 namespace {
@@ -242,7 +200,7 @@ std::string ResolveNewPath(std::string_view path, std::string_view baseFile)
 bool IsInsideFolder(std::string_view localPath, std::string_view folder)
 {
     auto clean = [](std::string_view p) {
-        QFileInfo fi(q(p));
+        QFileInfo fi(toQString(p));
         QString c = fi.canonicalFilePath();
         if (c.isEmpty() && !fi.isSymLink()) {
             // Not there yet: its folder decides, links resolved.

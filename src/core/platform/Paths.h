@@ -27,14 +27,6 @@ std::string StoredPath(std::string_view localPath);
 // component by component; empty when there is none. "\" counts as "/".
 std::string ShortPathName(std::string_view path);
 
-// The real name of the path's last component; empty when it does not exist.
-std::string LongFileName(std::string_view path);
-
-// Each blank-separated path in its existing form (relative ones against the
-// program folder), each followed by one blank. A path that does not exist is
-// kept as given.
-std::string LongPathList(std::string_view paths);
-
 // Resolves a stored path (a picture name, say) against the folder of
 // `baseFile`: upper-cased and trimmed first, then made local, then looked up
 // (so a missing file gives empty). A leading "..\" loses only its first

@@ -1,5 +1,6 @@
 #include "core/printing/RecipePageComposer.h"
 
+#include "core/platform/Text.h"
 #include "core/layout/PageCanvas.h"
 #include "core/layout/PageDecorations.h"
 #include "core/platform/PictureFile.h"
@@ -19,15 +20,6 @@ namespace radovaru {
 namespace {
 
 const std::string kCrLfText = "\r\n";
-
-std::string trimBlanks(const std::string& s)
-{
-    std::size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    std::size_t e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
-}
 
 // The first n characters of text followed by n blanks.
 std::string padTo(const std::string& text, std::size_t n)
@@ -323,7 +315,7 @@ bool drawPictureBlock(const RecipeRecord& r, const PageSource& src, int layout, 
     }
 
     const double textTop = CurrentY();
-    const std::string picture = FindPictureFile(src.recipeFile, trimBlanks(field(r, kFieldPicture)));
+    const std::string picture = FindPictureFile(src.recipeFile, trimSpaces(field(r, kFieldPicture)));
     const LoadedPicture img = picture.empty() ? LoadedPicture{} : LoadPictureFile(picture, kPictureSharpSide);
     if (img.ok())
         drawPicture(img.image, mid, x2, top, areaHeight);
@@ -369,7 +361,7 @@ bool drawRuledBand(const RecipeRecord& r, int x1, int x2, double bottom)
     else if (!field(r, kFieldFeatures).empty())
         detail += " 住所:" + field(r, kFieldFeatures) + field(r, kFieldTips);
     Piece rest;
-    rest.text = trimBlanks(detail) + kCrLfText;
+    rest.text = trimSpaces(detail) + kCrLfText;
     rest.x = x1;
     rest.right = x2 - 1;
     rest.fontName = p.dataFontName;
@@ -383,7 +375,7 @@ bool drawRuledBand(const RecipeRecord& r, int x1, int x2, double bottom)
 
 std::string FindPictureFile(const std::string& recipeFile, const std::string& pictureName)
 {
-    if (trimBlanks(pictureName).empty())
+    if (trimSpaces(pictureName).empty())
         return {};
     const std::string path = ResolvePath(pictureName, recipeFile);
     // Only regular files: a device or a pipe named as a picture must not hang a run.

@@ -1,5 +1,6 @@
 #include "core/recipes/AuthorList.h"
 
+#include "core/platform/Text.h"
 #include <string_view>
 
 namespace radovaru {
@@ -8,13 +9,6 @@ namespace {
 
 const char* const kCrLf = "\r\n";
 const char* const kIndent = "　　";
-
-std::string_view trimRight(std::string_view s)
-{
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
-}
 
 // The value after key when the line starts with it; empty otherwise.
 bool valueAfter(std::string_view line, std::string_view key, std::string_view& value)
@@ -31,7 +25,7 @@ std::string buildAuthorList(const std::vector<std::string>& lines)
 {
     std::string out;
     for (const std::string& raw : lines) {
-        std::string_view line = trimRight(raw);
+        const std::string line = trimBlanksRight(raw);
         std::string_view value;
         if (valueAfter(line, "@TITLE=", value)) {
             if (!value.empty())

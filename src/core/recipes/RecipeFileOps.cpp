@@ -1,5 +1,6 @@
 #include "core/recipes/RecipeFileOps.h"
 
+#include "core/platform/Text.h"
 #include "core/platform/AtomicFile.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Cp932.h"
@@ -35,18 +36,7 @@ namespace {
 const std::string kLineEnd = "\r\n";
 RecipeRewriteHook g_rewriteHook = nullptr;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-bool isFile(const std::string& local) { return !local.empty() && QFileInfo(q(local)).isFile(); }
-
-std::string trimBlanks(std::string_view s)
-{
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    return std::string(s);
-}
+bool isFile(const std::string& local) { return !local.empty() && QFileInfo(toQString(local)).isFile(); }
 
 std::string defaultFileName() { return programGlobals().programName + ".csv"; }
 
@@ -78,8 +68,8 @@ bool writeNewFile(const std::string& local, const std::string& bytes, std::strin
 
 bool copyFileAtomically(const std::string& from, const std::string& to)
 {
-    QFile in(q(from));
-    if (!QFileInfo(q(from)).isFile() || !in.open(QIODevice::ReadOnly))
+    QFile in(toQString(from));
+    if (!QFileInfo(toQString(from)).isFile() || !in.open(QIODevice::ReadOnly))
         return false;
     AtomicFileWriter out(to);
     if (!out.open())
@@ -136,15 +126,15 @@ void inform(const std::string& text)
 
 std::string absoluteUpper(const std::string& local)
 {
-    return asciiUpper(QDir::cleanPath(QFileInfo(q(local)).absoluteFilePath()).toStdString());
+    return asciiUpper(QDir::cleanPath(QFileInfo(toQString(local)).absoluteFilePath()).toStdString());
 }
 
 bool sameFile(const std::string& a, const std::string& b)
 {
     if (absoluteUpper(a) == absoluteUpper(b))
         return true;
-    QString ca = QFileInfo(q(a)).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(q(b)).canonicalFilePath();
+    QString ca = QFileInfo(toQString(a)).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(toQString(b)).canonicalFilePath();
 }
 
 // Whether bytes are valid UTF-8 and contain at least one multi-byte character.
@@ -205,8 +195,6 @@ std::string RecipeFileState::localPath() const
     return found.empty() ? local : found;
 }
 
-std::string currentRecipeLocalPath() { return recipeFile().localPath(); }
-
 std::string RecipeFileState::fileName() const
 {
     std::size_t cut = storedPath.find_last_of("\\/");
@@ -252,7 +240,7 @@ std::string OpenRecipeFileAtStart()
 {
     RecipeFileState& state = recipeFile();
     state.currentRecord = -1;
-    std::string file = trimBlanks(ReadSetting("", "FILE"));
+    std::string file = trimSpaces(ReadSetting("", "FILE"));
     if (file.empty()) {
         file = defaultFileName();
         WriteSetting("", "FILE", file);
@@ -274,7 +262,7 @@ std::string OpenRecipeFileAtStart()
     if (isFile(local)) {
         // Errors are ignored: a read-only backup folder must not stop the start.
         std::string backup = backupPathForToday();
-        QDir().mkpath(q(FolderOf(backup)));
+        QDir().mkpath(toQString(FolderOf(backup)));
         copyFileAtomically(local, backup);
     }
     return local;
@@ -359,7 +347,7 @@ FileOpResult CreateRecipeFileNamed(const std::string& name, const ListRefresher&
     std::string folder = ShortPathName(programFolder() + name);
     if (folder.empty()) {
         folder = programFolder() + name;
-        QDir().mkpath(q(folder));
+        QDir().mkpath(toQString(folder));
     }
     std::string local = folder + "/" + name + ".csv";
     std::string error;
@@ -478,7 +466,7 @@ MergeStatus MergeRecipeFiles(const std::string& ownPath, const std::string& impo
     if (!imp.isOpen())
         return fail(MergeStatus::CannotReadImport,
                     "「" + importPath + "」を読み込めませんでした。" + kLineEnd + imp.errorString());
-    bool ownExists = QFileInfo::exists(q(ownPath));
+    bool ownExists = QFileInfo::exists(toQString(ownPath));
     RecipeFileReader own(ownExists ? ownPath : std::string());
     if (ownExists && !own.isOpen())
         return fail(MergeStatus::CannotReadOwn,
@@ -497,13 +485,13 @@ MergeStatus MergeRecipeFiles(const std::string& ownPath, const std::string& impo
     while (a.in.nextLine(line) && line.kind == RecipeLineKind::Header) {
         out.write(line.raw);
         out.write(kLineEnd);
-        remembered.insert(trimBlanks(line.raw));
+        remembered.insert(trimSpaces(line.raw));
     }
     // The imported file's header lines that the own file does not have yet.
     line = {}; // an empty imported file must not be judged by the own file's last line
     while (b.in.nextLine(line) && line.kind == RecipeLineKind::Header) {
         b.checkText(line.raw);
-        if (remembered.count(trimBlanks(line.raw)))
+        if (remembered.count(trimSpaces(line.raw)))
             continue;
         out.write(line.raw);
         out.write(kLineEnd);

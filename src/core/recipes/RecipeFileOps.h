@@ -26,7 +26,6 @@ struct RecipeFileState {
     std::string fileName() const;
 };
 RecipeFileState& recipeFile();
-std::string currentRecipeLocalPath();
 
 // Refills the recipe list and returns its number of rows.
 using ListRefresher = std::function<int()>;

@@ -1,5 +1,6 @@
 #include "core/recipes/RecipePictures.h"
 
+#include "core/platform/Text.h"
 #include "core/platform/AtomicFile.h"
 #include "core/platform/Cp932.h"
 #include "core/platform/Paths.h"
@@ -22,17 +23,6 @@ const char* const kPictureFileFilter =
     "ＢＭＰ (*.bmp)|*.bmp|全て (*.*)|*.*||";
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-std::string trimBlanks(std::string_view s)
-{
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    return std::string(s);
-}
 
 bool hasFolderPart(const std::string& name)
 {
@@ -65,7 +55,7 @@ std::string PicturePathForWrite(const std::string& name, const std::string& reci
 std::string NextPictureName(const std::string& folder)
 {
     long highest = 0;
-    const QStringList entries = QDir(q(folder)).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList entries = QDir(toQString(folder)).entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& e : entries) {
         // "????.bmp", without case, as Windows matches it.
         if (e.size() != 8 || !e.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive))
@@ -85,7 +75,7 @@ std::string PictureNameForChosenFile(const std::string& chosen, const std::strin
     std::string path = found.empty() ? chosen : found;
     std::string folder = FolderOf(path);
     auto clean = [](const std::string& f) {
-        return asciiUpper(QDir::cleanPath(QFileInfo(q(f)).absoluteFilePath()).toStdString());
+        return asciiUpper(QDir::cleanPath(QFileInfo(toQString(f)).absoluteFilePath()).toStdString());
     };
     if (!folder.empty() && clean(folder) == clean(recipeFolder(recipePath)))
         return path.substr(folder.size());
@@ -96,7 +86,7 @@ PictureDialogStart PictureDialogStartFor(const std::string& currentName, const s
 {
     PictureDialogStart start;
     start.folder = recipeFolder(recipePath);
-    std::string name = trimBlanks(currentName);
+    std::string name = trimSpaces(currentName);
     if (name.empty() || !hasFolderPart(name)) {
         start.name = name;
         return start;
@@ -113,7 +103,7 @@ PictureDialogStart PictureDialogStartFor(const std::string& currentName, const s
 PastedNameCheck CheckPastedPictureName(const std::string& boxText)
 {
     PastedNameCheck check;
-    check.name = trimBlanks(boxText);
+    check.name = trimSpaces(boxText);
     if (check.name.empty())
         return check;
     std::string upper = asciiUpper(check.name);
@@ -153,7 +143,7 @@ namespace {
 // replaced or removed; a path that does not exist yet may be created there.
 bool mayTouch(const std::string& path, const std::string& recipePath)
 {
-    QFileInfo fi(q(path));
+    QFileInfo fi(toQString(path));
     bool exists = fi.exists() || fi.isSymLink();
     if (exists && !fi.isFile())
         return false;
@@ -191,7 +181,7 @@ PictureWriteResult WriteRecipeBitmap(const QImage& image, const std::string& pat
 PictureDeleteResult DeletePictureFile(const std::string& path, const std::string& recipePath)
 {
     PictureDeleteResult r;
-    QFileInfo fi(q(path));
+    QFileInfo fi(toQString(path));
     if (!fi.exists() && !fi.isSymLink())
         return r; // nothing to delete
     if (!mayTouch(path, recipePath)) {
@@ -199,7 +189,7 @@ PictureDeleteResult DeletePictureFile(const std::string& path, const std::string
         r.message = pictureOutsideFolderMessage(path, true);
         return r;
     }
-    if (!QFile::remove(q(path))) {
+    if (!QFile::remove(toQString(path))) {
         r.success = false;
         r.message = "画像ファイル[" + path + "]を削除できませんでした。";
     }
@@ -209,7 +199,7 @@ PictureDeleteResult DeletePictureFile(const std::string& path, const std::string
 SavedPicture SaveRecipePicture(const QImage& image, const std::string& boxText, const std::string& recipePath)
 {
     SavedPicture saved;
-    saved.name = trimBlanks(boxText);
+    saved.name = trimSpaces(boxText);
     if (saved.name.empty()) {
         saved.name = NextPictureName(recipeFolder(recipePath));
         saved.path = recipeFolder(recipePath) + saved.name;

@@ -1,5 +1,6 @@
 #include "core/recipes/RecipeRecord.h"
 
+#include "core/platform/Text.h"
 #include "core/platform/Cp932.h"
 
 #include <QFileInfo>
@@ -31,15 +32,6 @@ const std::string& emptyString()
     return empty;
 }
 
-std::string_view trimBlanks(std::string_view s)
-{
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    return s;
-}
-
 // Byte length of the first n characters of UTF-8 text (all of it when shorter).
 std::size_t prefixBytes(std::string_view s, std::size_t n, std::size_t& chars)
 {
@@ -57,7 +49,8 @@ std::size_t prefixBytes(std::string_view s, std::size_t n, std::size_t& chars)
 
 void appendPadded(std::string& out, std::string_view field, std::size_t width)
 {
-    std::string_view t = trimBlanks(field);
+    const std::string owned = trimSpaces(field);
+    std::string_view t = owned;
     std::size_t chars = 0;
     std::size_t bytes = prefixBytes(t, width, chars);
     out.append(t.substr(0, bytes));
@@ -144,7 +137,8 @@ void appendQuoted(std::string& out, std::string_view value)
 
 std::string levelText(std::string_view v)
 {
-    std::string_view t = trimBlanks(v);
+    const std::string owned = trimSpaces(v);
+    std::string_view t = owned;
     if (!t.empty() && t.front() == '+')
         t.remove_prefix(1);
     int n = 0;
@@ -209,19 +203,6 @@ char32_t RecipeRecord::flag(int i) const
     std::size_t len = prefixBytes(std::string_view(f).substr(at), 1, n);
     std::u32string c = toU32(std::string_view(f).substr(at, len));
     return c.empty() ? U'0' : c.front();
-}
-
-void RecipeRecord::setFlag(int i, char32_t value)
-{
-    if (i < 1)
-        return;
-    int count = std::max(kFlagCount, i);
-    std::string f;
-    for (int k = 1; k <= count; ++k) {
-        appendUtf8(f, k == i ? value : flag(k));
-        f += '|';
-    }
-    setField(kFieldFlags, std::move(f));
 }
 
 // ---------------------------------------------------------------- splitting
@@ -296,7 +277,7 @@ std::string FormatRecordLine(const RecipeRecord& record)
         case kFieldGroup:
         case kFieldItem:
         case kFieldName:
-            appendQuoted(out, trimBlanks(withoutLineEnds(v)));
+            appendQuoted(out, trimSpaces(withoutLineEnds(v)));
             break;
         case kFieldFlags: {
             std::string flags;

@@ -87,8 +87,6 @@ public:
     // Flag i (1-based) of field 4; '0' when the list is shorter.
     char32_t flag(int i) const;
     bool isFlagSet(int i) const { return flag(i) == U'1'; }
-    // Rewrites field 4 as flags 1..max(7, i), each followed by "|".
-    void setFlag(int i, char32_t value);
 
     bool noPrint() const { return isFlagSet(kFlagNoPrint); }
     bool favourite() const { return isFlagSet(kFlagFavourite); }

@@ -1,5 +1,6 @@
 #include "core/search/KeywordSearch.h"
 
+#include "core/platform/Text.h"
 #include "core/search/Vocabulary.h"
 
 namespace radovaru {

@@ -1,5 +1,6 @@
 #include "core/search/RecipeListFilter.h"
 
+#include "core/platform/Text.h"
 #include "core/platform/Cp932.h"
 #include "core/search/Vocabulary.h"
 

@@ -1,5 +1,6 @@
 #include "core/search/Vocabulary.h"
 
+#include "core/platform/Text.h"
 #include "core/platform/AtomicFile.h"
 #include "core/platform/BoundedRead.h"
 #include "core/platform/Cp932.h"
@@ -185,15 +186,6 @@ std::vector<std::string> searchComboEntries(const std::string& comboName)
     if (comboName == "cmb_name")
         return LoadCategoryList(kSectionAuthor, "");
     return {};
-}
-
-std::string trimSpaces(const std::string& s)
-{
-    std::size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    std::size_t e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
 }
 
 int selectOrAddIndex(std::vector<std::string>& entries, const std::string& value)

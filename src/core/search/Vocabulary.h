@@ -42,8 +42,6 @@ std::vector<std::string> searchComboEntries(const std::string& comboName);
 // The six criterion box names in their filling order.
 const std::vector<std::string>& searchComboNames();
 
-// Trims half-width spaces at both ends (the comparison form of a word).
-std::string trimSpaces(const std::string& s);
 
 // The row SelectOrAddItem selects in a box holding `entries`: the first entry
 // whose trimmed text equals the trimmed value; when none does, the trimmed

@@ -1,5 +1,6 @@
 #include "ui/platform/QtDialogs.h"
 
+#include "core/platform/Text.h"
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -9,8 +10,6 @@
 namespace radovaru {
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QWidget* parentWidget()
 {
@@ -27,8 +26,8 @@ MsgAnswer QtDialogs::message(const std::string& text, const std::string& title, 
 {
     QMessageBox box(parentWidget());
     box.setObjectName("MsgBox");
-    box.setWindowTitle(q(title.empty() ? defaultTitle_ : title));
-    box.setText(q(text));
+    box.setWindowTitle(toQString(title.empty() ? defaultTitle_ : title));
+    box.setText(toQString(text));
     switch (icon) {
     case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
     case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
@@ -70,8 +69,8 @@ std::optional<std::string> QtDialogs::input(const std::string& prompt, const std
                                             const std::string& defaultText)
 {
     bool ok = false;
-    QString s = QInputDialog::getText(parentWidget(), q(title), q(prompt), QLineEdit::Normal,
-                                      q(defaultText), &ok);
+    QString s = QInputDialog::getText(parentWidget(), toQString(title), toQString(prompt), QLineEdit::Normal,
+                                      toQString(defaultText), &ok);
     if (!ok)
         return std::nullopt;
     return s.toStdString();
@@ -79,20 +78,20 @@ std::optional<std::string> QtDialogs::input(const std::string& prompt, const std
 
 std::string QtDialogs::fileDialog(const FileDialogRequest& r)
 {
-    QString folder = q(r.initialFolder.empty() ? defaultFolder_() : r.initialFolder);
-    QString name = q(r.initialName);
+    QString folder = toQString(r.initialFolder.empty() ? defaultFolder_() : r.initialFolder);
+    QString name = toQString(r.initialName);
     if (name.endsWith('\\') || name.endsWith('/'))
         name.clear();
     QString start = name.isEmpty() ? folder : folder + "/" + name;
-    QString filter = q(qtFileFilter(r.filter));
+    QString filter = toQString(qtFileFilter(r.filter));
     QStringList filters = filter.split(";;");
     QString selected = (r.filterIndex >= 1 && r.filterIndex <= filters.size())
                            ? filters[r.filterIndex - 1] : QString();
     QString path = r.open
-        ? QFileDialog::getOpenFileName(parentWidget(), q(r.title), start, filter, &selected)
-        : QFileDialog::getSaveFileName(parentWidget(), q(r.title), start, filter, &selected);
+        ? QFileDialog::getOpenFileName(parentWidget(), toQString(r.title), start, filter, &selected)
+        : QFileDialog::getSaveFileName(parentWidget(), toQString(r.title), start, filter, &selected);
     if (!path.isEmpty() && !r.open && !r.defaultExtension.empty() && QFileInfo(path).suffix().isEmpty())
-        path += "." + q(r.defaultExtension);
+        path += "." + toQString(r.defaultExtension);
     return path.toStdString();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/printing/PrintOptionWindow.h"
 
+#include "core/platform/Text.h"
 #include "core/layout/PageCanvas.h"
 #include "core/layout/PrintSettings.h"
 #include "core/platform/Cp932.h"
@@ -29,18 +30,6 @@
 namespace radovaru {
 
 namespace {
-
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-std::string u(const QString& s) { return s.toStdString(); }
-
-std::string trimmedBlanks(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return std::string(s);
-}
 
 constexpr std::string_view kSizes[] = {" 4", " 4.5", " 5", " 5.5", " 6", " 7",  " 8",   " 8.5", " 9",
                                        " 9.5", "10", "11", "12", "13", "13.5", "18", "20", "24"};
@@ -107,13 +96,13 @@ QColor toQColor(Rgb rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 
 template <std::size_t N> void addItems(QComboBox* box, const std::string_view (&items)[N], int count = N)
 {
     for (int i = 0; i < count; ++i)
-        box->addItem(q(items[i]));
+        box->addItem(toQString(items[i]));
 }
 
 void addShades(QComboBox* box)
 {
     for (const Shade& s : kShades)
-        box->addItem(q(s.name), QVariant::fromValue<uint>(s.rgb));
+        box->addItem(toQString(s.name), QVariant::fromValue<uint>(s.rgb));
 }
 
 // Selects the entry carrying rgb; false when there is none.
@@ -144,7 +133,7 @@ int positionOr(const QComboBox* box, int stored)
 // installed font, and storable in the settings file.
 bool fontAvailable(const QString& family)
 {
-    if (family.isEmpty() || !encodeCp932(u(family)).ok)
+    if (family.isEmpty() || !encodeCp932(toUtf8(family)).ok)
         return false;
     if (QFontDatabase::hasFamily(family))
         return true;
@@ -156,7 +145,7 @@ bool fontAvailable(const QString& family)
 
 QLabel* label(std::string_view text, QWidget* parent)
 {
-    auto* l = new QLabel(q(text), parent);
+    auto* l = new QLabel(toQString(text), parent);
     return l;
 }
 
@@ -171,7 +160,7 @@ void showPrintOptions(QWidget* parent)
 PrintOptionWindow::PrintOptionWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName("RURIRODO");
-    setWindowTitle(q("用紙サイズ設定"));
+    setWindowTitle(toQString("用紙サイズ設定"));
     setModal(true);
     buildControls();
 
@@ -197,7 +186,7 @@ void PrintOptionWindow::buildControls()
         return e;
     };
     auto check = [this](const char* name, std::string_view text) {
-        auto* c = new QCheckBox(q(text), this);
+        auto* c = new QCheckBox(toQString(text), this);
         c->setObjectName(name);
         return c;
     };
@@ -228,14 +217,14 @@ void PrintOptionWindow::buildControls()
     Chk_imekana = check("Chk_imekana", "IME自動切替OFF");
     Txt_ID = new QLineEdit(this);
     Txt_ID->setObjectName("Txt_ID");
-    Cmd_settei = new QPushButton(q("設定内容保管"), this);
+    Cmd_settei = new QPushButton(toQString("設定内容保管"), this);
     Cmd_settei->setObjectName("Cmd_settei");
     Cmd_settei->setAutoDefault(false); // Enter in a text box does not save
 
     const char* sampleNames[] = {"", "Lbl_sample_1", "Lbl_sample_2", "Lbl_sample_3"};
     const std::string_view sampleTexts[] = {"", "[表題]", "内容", "小見出し"};
     for (int n = 1; n <= 3; ++n) {
-        sample_[n] = new QLabel(q(sampleTexts[n]), this);
+        sample_[n] = new QLabel(toQString(sampleTexts[n]), this);
         sample_[n]->setObjectName(sampleNames[n]);
         sample_[n]->setMinimumWidth(90);
         sample_[n]->setMinimumHeight(30);
@@ -246,7 +235,7 @@ void PrintOptionWindow::buildControls()
     lineSample_->setFrameShadow(QFrame::Plain);
     lineSample_->setLineWidth(2);
     lineSample_->setMinimumWidth(60);
-    shadeSample_ = new QLabel(q("網"), this);
+    shadeSample_ = new QLabel(toQString("網"), this);
     shadeSample_->setObjectName("Lbl_amikake");
     shadeSample_->setAutoFillBackground(true);
     shadeSample_->setAlignment(Qt::AlignCenter);
@@ -265,7 +254,7 @@ void PrintOptionWindow::buildControls()
     top->addLayout(paperRow);
 
     // Detailed settings.
-    auto* frame = new QGroupBox(q("詳細設定"), this);
+    auto* frame = new QGroupBox(toQString("詳細設定"), this);
     frame->setObjectName("Frame_syosai");
     auto* detail = new QVBoxLayout(frame);
 
@@ -364,7 +353,7 @@ void PrintOptionWindow::placeOverParent()
 void PrintOptionWindow::fillLists()
 {
     for (int i = 0; i < kListedPaperSizes; ++i)
-        Cmb_Yousi->addItem(q(paperSizeTable()[i].caption));
+        Cmb_Yousi->addItem(toQString(paperSizeTable()[i].caption));
     selectPosition(Cmb_Yousi, printSettings().paperIndex);
 
     std::vector<std::string> fontList;
@@ -373,7 +362,7 @@ void PrintOptionWindow::fillLists()
     for (int n = 1; n <= 3; ++n) {
         Cmb_Font[n]->clear();
         for (const std::string& f : fontList)
-            Cmb_Font[n]->addItem(q(f));
+            Cmb_Font[n]->addItem(toQString(f));
         Cmb_Font[n]->setCurrentIndex(preselect[n]);
     }
     for (int n = 1; n <= 3; ++n) {
@@ -408,24 +397,24 @@ void PrintOptionWindow::refresh()
     for (int n = 1; n <= 3; ++n) {
         // A stored name or size the list lacks shows as the box's placeholder
         // and is kept by a save.
-        int f = Cmb_Font[n]->findText(q(*names[n]), Qt::MatchExactly);
+        int f = Cmb_Font[n]->findText(toQString(*names[n]), Qt::MatchExactly);
         Cmb_Font[n]->setCurrentIndex(f);
-        Cmb_Font[n]->setPlaceholderText(q(*names[n]));
+        Cmb_Font[n]->setPlaceholderText(toQString(*names[n]));
         int found = -1;
         for (int i = 0; i < Cmb_size[n]->count() && found < 0; ++i)
-            if (parseSettingNumber(u(Cmb_size[n]->itemText(i))) == sizes[n])
+            if (parseSettingNumber(toUtf8(Cmb_size[n]->itemText(i))) == sizes[n])
                 found = i;
         Cmb_size[n]->setCurrentIndex(found);
-        Cmb_size[n]->setPlaceholderText(q(formatSettingNumber(sizes[n])));
+        Cmb_size[n]->setPlaceholderText(toQString(formatSettingNumber(sizes[n])));
     }
     const int colors[] = {s.lineColor, s.headColor, s.dataColor, s.defaultColor};
     for (int n = 0; n <= 3; ++n)
         selectPosition(Cmb_Color[n], colors[n]);
 
     if (!selectShade(Cmb_Color_amikake, s.shadeColor)) {
-        int custom = Cmb_Color_amikake->findText(q(kCustomShade));
+        int custom = Cmb_Color_amikake->findText(toQString(kCustomShade));
         if (custom < 0) {
-            Cmb_Color_amikake->addItem(q(kCustomShade), QVariant::fromValue<uint>(s.shadeColor));
+            Cmb_Color_amikake->addItem(toQString(kCustomShade), QVariant::fromValue<uint>(s.shadeColor));
             custom = Cmb_Color_amikake->count() - 1;
         } else {
             Cmb_Color_amikake->setItemData(custom, QVariant::fromValue<uint>(s.shadeColor));
@@ -434,13 +423,13 @@ void PrintOptionWindow::refresh()
     }
     selectShade(Cmb_daisi_Color, s.backgroundColor);
 
-    Txt_ID->setText(q(trimmedBlanks(programGlobals().idTokens)));
+    Txt_ID->setText(toQString(trimBlanks(programGlobals().idTokens)));
     Chk_imekana->setChecked(programGlobals().imeKana != 0);
 
-    applySampleFont(1, q(p.headFontName));
-    applySampleFont(2, q(p.dataFontName));
+    applySampleFont(1, toQString(p.headFontName));
+    applySampleFont(2, toQString(p.dataFontName));
     applySampleSize(2, p.dataFontSize);
-    applySampleFont(3, q(p.defaultFontName));
+    applySampleFont(3, toQString(p.defaultFontName));
     applySampleSize(3, p.defaultFontSize);
     applySampleColor(0, s.lineColor);
     applySampleColor(1, s.headColor);
@@ -519,7 +508,7 @@ void PrintOptionWindow::fontClicked(int row)
         dialogs().message(std::string(kTrueTypeWarning), {}, MsgIcon::Question, MsgButtons::Ok);
     const QString name = box->currentText();
     if (!applySampleFont(row, name)) {
-        dialogs().message("「" + u(name) + "」フォントは選択できません。", {}, MsgIcon::Question,
+        dialogs().message("「" + toUtf8(name) + "」フォントは選択できません。", {}, MsgIcon::Question,
                           MsgButtons::Ok);
         box->setCurrentIndex(0);
         applySampleFont(row, box->currentText());
@@ -530,7 +519,7 @@ void PrintOptionWindow::sizeClicked(int row)
 {
     if (row == 1 || Cmb_size[row]->currentIndex() < 0)
         return;
-    applySampleSize(row, parseSettingNumber(u(Cmb_size[row]->currentText())));
+    applySampleSize(row, parseSettingNumber(toUtf8(Cmb_size[row]->currentText())));
 }
 
 void PrintOptionWindow::colorClicked(int n)
@@ -579,7 +568,7 @@ void PrintOptionWindow::save()
 {
     PrintSettings& s = printSettings();
     PaperSizeSpec& p = s.paper;
-    auto number = [](const QLineEdit* e) { return roundToInt(parseSettingNumber(u(e->text()))); };
+    auto number = [](const QLineEdit* e) { return roundToInt(parseSettingNumber(toUtf8(e->text()))); };
     p.headTop = number(Txt_y_head);
     p.dataTop = number(Txt_y_data);
     p.bindingMargin = number(Txt_x);
@@ -600,9 +589,9 @@ void PrintOptionWindow::save()
     double* sizes[] = {nullptr, &p.headFontSize, &p.dataFontSize, &p.defaultFontSize};
     for (int n = 1; n <= 3; ++n) {
         if (Cmb_Font[n]->currentIndex() >= 0 && !Cmb_Font[n]->currentText().startsWith('-'))
-            *names[n] = u(Cmb_Font[n]->currentText());
+            *names[n] = toUtf8(Cmb_Font[n]->currentText());
         if (Cmb_size[n]->currentIndex() >= 0)
-            *sizes[n] = parseSettingNumber(u(Cmb_size[n]->currentText()));
+            *sizes[n] = parseSettingNumber(toUtf8(Cmb_size[n]->currentText()));
     }
     s.lineColor = positionOr(Cmb_Color[0], s.lineColor);
     s.headColor = positionOr(Cmb_Color[1], s.headColor);
@@ -622,7 +611,7 @@ void PrintOptionWindow::save()
 
     SettingsWriteResult result = SavePrintSettings();
 
-    const std::string ids = trimmedBlanks(u(Txt_ID->text()));
+    const std::string ids = trimBlanks(toUtf8(Txt_ID->text()));
     programGlobals().idTokens = asciiUpper(ids) + " ";
     programGlobals().imeKana = imeKana;
     for (SettingsWriteResult r : {WriteSetting("", "ID", ids),

@@ -1,5 +1,6 @@
 #include "ui/recipes/AuthorWindow.h"
 
+#include "core/platform/Text.h"
 #include "core/recipes/AuthorList.h"
 #include "core/recipes/RecipeRecord.h"
 
@@ -14,8 +15,6 @@
 namespace radovaru {
 
 namespace {
-
-QString u(const char* text) { return QString::fromUtf8(text); }
 
 const char* const kInvitation =
     "自作のレシピを当ソフトと組み合わせて公開できます。radovaru@example.jp まで連絡ください （無料です）";
@@ -63,16 +62,16 @@ QWidget* openAuthorWindow(QWidget* parent, const std::string& localPath)
     auto* window = new QDialog(parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName("QKRCP_NM");
-    window->setWindowTitle(u("レシピデータの作者さん紹介"));
+    window->setWindowTitle(toQString("レシピデータの作者さん紹介"));
     window->setModal(false);
 
-    auto* label0 = new QLabel(u("サンプルデータを提供していただいたシェフ一覧です。"));
+    auto* label0 = new QLabel(toQString("サンプルデータを提供していただいたシェフ一覧です。"));
     label0->setObjectName("Label1_0");
-    auto* label1 = new QLabel(u("データの著作権は各作者さんにあります。"));
+    auto* label1 = new QLabel(toQString("データの著作権は各作者さんにあります。"));
     label1->setObjectName("Label1_1");
     auto* text1 = new QPlainTextEdit;
     text1->setObjectName("Text1");
-    auto* text2 = new QLineEdit(u(kInvitation));
+    auto* text2 = new QLineEdit(toQString(kInvitation));
     text2->setObjectName("Text2");
     text2->setCursorPosition(0);
     // The whole invitation stays readable: frame and margins of the box take about 8 pixels.
@@ -84,7 +83,7 @@ QWidget* openAuthorWindow(QWidget* parent, const std::string& localPath)
     text2->setContextMenuPolicy(Qt::NoContextMenu);
     text1->setAcceptDrops(false);
     text2->setAcceptDrops(false);
-    auto* back = new QPushButton(u("戻る"));
+    auto* back = new QPushButton(toQString("戻る"));
     back->setObjectName("cmd_cancel");
     QObject::connect(back, &QPushButton::clicked, window, &QDialog::close);
 

@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipeWindow.h"
 
+#include "core/platform/Text.h"
 #include "core/platform/Paths.h"
 #include "ui/printing/PrintControls.h"
 #include "ui/recipes/AuthorWindow.h"
@@ -37,8 +38,6 @@ namespace radovaru {
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
-
 // Draws a list row "group<TAB> name" as two columns, so the tab shows as a
 // gap and the names line up whatever the group's width.
 class RecipeRowDelegate : public QStyledItemDelegate {
@@ -63,7 +62,7 @@ public:
         if (tab >= 0 && name.startsWith(QLatin1Char(' ')))
             name.remove(0, 1);
         const QFontMetrics fm(opt.font);
-        const int column = fm.horizontalAdvance(u("魚貝類加工品")) + 6;
+        const int column = fm.horizontalAdvance(toQString("魚貝類加工品")) + 6;
         QRect r = opt.rect.adjusted(3, 0, -2, 0);
         painter->save();
         painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
@@ -80,7 +79,7 @@ public:
 
 QLabel* label(const char* text, QWidget* buddy = nullptr)
 {
-    auto* l = new QLabel(u(text));
+    auto* l = new QLabel(toQString(text));
     if (buddy)
         l->setBuddy(buddy);
     return l;
@@ -94,14 +93,14 @@ template <typename T> T* named(T* w, const QString& name)
 
 QPushButton* button(const char* name, const char* caption)
 {
-    auto* b = named(new QPushButton(u(caption)), u(name));
+    auto* b = named(new QPushButton(toQString(caption)), toQString(name));
     b->setAutoDefault(false);
     return b;
 }
 
 QComboBox* combo(const char* name, bool editable = false)
 {
-    auto* c = named(new QComboBox, u(name));
+    auto* c = named(new QComboBox, toQString(name));
     c->setEditable(editable);
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     c->setMinimumContentsLength(6);
@@ -121,7 +120,7 @@ QPlainTextEdit* multiLine(const QString& name)
 RecipeWindow::RecipeWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName("QKPRNLST");
-    setWindowTitle(u("RECIPE"));
+    setWindowTitle(toQString("RECIPE"));
     buildControls();
     loadWindow();
     setupPrintControls(this);
@@ -139,7 +138,7 @@ void RecipeWindow::buildControls()
     cmd_serch = button("cmd_serch", "今日のおかずは何にする？");
     Command1 = button("Command1", "レシピ画像一覧");
     Cmd_help = button("Cmd_help", "Help");
-    List1 = named(new QListWidget, u("List1"));
+    List1 = named(new QListWidget, toQString("List1"));
     List1->setItemDelegate(new RecipeRowDelegate(List1));
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     List1->setUniformItemSizes(true);
@@ -156,7 +155,7 @@ void RecipeWindow::buildControls()
     Cmb_Type->setMinimumContentsLength(14);
     Cmb_men = combo("Cmb_men");
     Cmb_men->setMinimumContentsLength(10);
-    chk_selctstart = named(new QCheckBox(u("選択行より")), u("chk_selctstart"));
+    chk_selctstart = named(new QCheckBox(toQString("選択行より")), toQString("chk_selctstart"));
     Cmd_print = button("Cmd_print", "印刷");
 
     auto* listSide = new QVBoxLayout;
@@ -176,7 +175,7 @@ void RecipeWindow::buildControls()
     cardRow->addWidget(Cmd_help);
     listSide->addLayout(cardRow);
 
-    auto* fileBox = new QGroupBox(u("レシピファイル"));
+    auto* fileBox = new QGroupBox(toQString("レシピファイル"));
     auto* fileLayout = new QVBoxLayout(fileBox);
     fileLayout->setSpacing(3);
     fileLayout->addWidget(Cmd_FileRead);
@@ -185,7 +184,7 @@ void RecipeWindow::buildControls()
     fileLayout->addWidget(Cmd_FileExport);
     listSide->addWidget(fileBox);
 
-    auto* printBox = new QGroupBox(u("印刷"));
+    auto* printBox = new QGroupBox(toQString("印刷"));
     auto* printLayout = new QGridLayout(printBox);
     printLayout->addWidget(label("様式", Cmb_Type), 0, 0);
     printLayout->addWidget(Cmb_Type, 0, 1, 1, 2);
@@ -199,7 +198,7 @@ void RecipeWindow::buildControls()
     // ---- the editor side ----
     Cmb_bunrui11 = combo("Cmb_bunrui11");
     cmb_bunrui12 = combo("cmb_bunrui12");
-    Txt_key1 = named(new QLineEdit, u("Txt_key1"));
+    Txt_key1 = named(new QLineEdit, toQString("Txt_key1"));
     QLabel* keyLabel = label("料理名", Txt_key1);
     keyLabel->setObjectName("Label_key1");
     {
@@ -207,18 +206,18 @@ void RecipeWindow::buildControls()
         p.setColor(QPalette::WindowText, QColor(0, 0, 255));
         keyLabel->setPalette(p);
     }
-    Chk_noprint = named(new QCheckBox(u("印刷不要")), u("Chk_noprint"));
-    Chk_Active = named(new QCheckBox(u("お気入")), u("Chk_Active"));
+    Chk_noprint = named(new QCheckBox(toQString("印刷不要")), toQString("Chk_noprint"));
+    Chk_Active = named(new QCheckBox(toQString("お気入")), toQString("Chk_Active"));
     const char* etcCaptions[5] = {"メールマガジン発行", "子供不向", "持帰り", "ﾃﾞｰﾄ不向", "宴会可"};
     for (int i = 0; i < 5; ++i)
-        chk_etc[i] = named(new QCheckBox(u(etcCaptions[i])), QString("chk_etc_%1").arg(i));
+        chk_etc[i] = named(new QCheckBox(toQString(etcCaptions[i])), QString("chk_etc_%1").arg(i));
     cmb_ninki = combo("cmb_ninki");
     cmb_ninki->setMinimumContentsLength(2);
     cmb_syujyuku = combo("cmb_syujyuku");
     cmb_syujyuku->setMinimumContentsLength(2);
     txt_yobi_0 = multiLine("txt_yobi_0");
     txt_yobi_1 = multiLine("txt_yobi_1");
-    txt_yobi_2 = named(new QLineEdit, u("txt_yobi_2"));
+    txt_yobi_2 = named(new QLineEdit, toQString("txt_yobi_2"));
     for (int i = 0; i < 13; ++i) {
         const QString name = QString("Txt_biko_%1").arg(i);
         if (i == 1 || i == 2)
@@ -236,9 +235,9 @@ void RecipeWindow::buildControls()
     for (int i = 0; i < 5; ++i)
         Cmd_Update[i] = button(QString("Cmd_Update_%1").arg(i).toUtf8().constData(), updateCaptions[i]);
 
-    pic1 = named(new QLabel, u("pic1"));
+    pic1 = named(new QLabel, toQString("pic1"));
     pic1->setVisible(false);
-    Pic2 = named(new ThumbnailWidget, u("Pic2"));
+    Pic2 = named(new ThumbnailWidget, toQString("Pic2"));
     Pic2->setMinimumSize(240, 180);
     Pic2->onDoubleClick = [this] { openPictureWindow(); };
     cmd_gazo = button("cmd_gazo", "…");
@@ -291,12 +290,12 @@ void RecipeWindow::buildControls()
         head->setColumnStretch(c, 1);
 
     // The two-tab area: "作り方" (ingredients and method), "備考" (the rest).
-    Picture3 = named(new QTabBar, u("Picture3"));
-    Picture3->addTab(u("作り方"));
-    Picture3->addTab(u("備考"));
+    Picture3 = named(new QTabBar, toQString("Picture3"));
+    Picture3->addTab(toQString("作り方"));
+    Picture3->addTab(toQString("備考"));
     Picture3->setExpanding(false);
     tabPanels = new QStackedWidget;
-    auto* methodPanel = named(new QWidget, u("Picture1_0"));
+    auto* methodPanel = named(new QWidget, toQString("Picture1_0"));
     auto* methodLayout = new QGridLayout(methodPanel);
     methodLayout->setContentsMargins(0, 4, 0, 0);
     methodLayout->addWidget(label("材料/分量", txt_yobi_0), 0, 0);
@@ -305,7 +304,7 @@ void RecipeWindow::buildControls()
     methodLayout->addWidget(txt_yobi_1, 1, 1);
     methodLayout->setColumnStretch(0, 2);
     methodLayout->setColumnStretch(1, 3);
-    auto* notesPanel = named(new QWidget, u("Picture1_1"));
+    auto* notesPanel = named(new QWidget, toQString("Picture1_1"));
     auto* notesLayout = new QGridLayout(notesPanel);
     notesLayout->setContentsMargins(0, 4, 0, 0);
     notesLayout->addWidget(label("特徴", Txt_biko[1]), 0, 0, 1, 4);
@@ -374,7 +373,7 @@ void RecipeWindow::buildControls()
     connect(Cmb_bunrui22, &QComboBox::activated, this, [this] { subCategoryChanged(); });
     connect(cmd_all, &QPushButton::clicked, this, [this] {
         WindowBusy busy(this);
-        Cmb_bunrui21->setCurrentText(u("全て"));
+        Cmb_bunrui21->setCurrentText(toQString("全て"));
         categoryChanged();
     });
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] {
@@ -425,7 +424,7 @@ void RecipeWindow::loadWindow()
 
     Cmb_bunrui21->clear();
     for (const char* c : {kCategorySearchResult, kCategoryAll, kCategoryGenre, kCategoryFavourite})
-        Cmb_bunrui21->addItem(u(c));
+        Cmb_bunrui21->addItem(toQString(c));
     LoadCategoryList(kSectionIngredients, "", Cmb_bunrui21);
     Cmb_bunrui21->setCurrentIndex(1);
     fillSubCategories();
@@ -464,8 +463,6 @@ void RecipeWindow::showHelp()
 namespace radovaru {
 
 int RecipeWindow::currentRecord() const { return recipeFile().currentRecord; }
-
-void RecipeWindow::setCurrentRecord(int record) { recipeFile().currentRecord = record; }
 
 std::string RecipeWindow::recipePath() const { return recipeFile().localPath(); }
 

@@ -44,7 +44,6 @@ public:
     // The record number shown in the editor, -1 when none.
     // (The number lives in recipeFile(), shared with the file operations.)
     int currentRecord() const;
-    void setCurrentRecord(int record);
 
     // Rebuilds List1 from the recipe file under the current filter.
     void refreshRecipeList();

@@ -2,6 +2,7 @@
 // one recipe (the command array Cmd_Update).
 
 #include "core/platform/Cp932.h"
+#include "core/platform/Text.h"
 #include "core/platform/Dialogs.h"
 #include "ui/base/BusyCursor.h"
 #include "core/recipes/RecipePictures.h"
@@ -23,8 +24,6 @@ namespace radovaru {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
 // Editor text is "\n" inside Qt; the record functions speak CR LF.
 std::string toCrLf(const QString& text)
 {
@@ -36,7 +35,7 @@ std::string toCrLf(const QString& text)
 
 QString fromCrLf(const std::string& text)
 {
-    QString t = q(text);
+    QString t = toQString(text);
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return t;
 }
@@ -55,7 +54,7 @@ std::string textOf(QWidget* w)
 void setTextOf(QWidget* w, const std::string& text)
 {
     if (auto* line = qobject_cast<QLineEdit*>(w))
-        line->setText(q(text));
+        line->setText(toQString(text));
     else if (auto* box = qobject_cast<QPlainTextEdit*>(w))
         box->setPlainText(fromCrLf(text));
 }
@@ -81,7 +80,7 @@ char flagChar(const QCheckBox* box)
 
 int numberOf(const std::string& text, bool* ok)
 {
-    const QString t = q(text).trimmed();
+    const QString t = toQString(text).trimmed();
     return t.toInt(ok);
 }
 
@@ -127,7 +126,7 @@ bool RecipeWindow::loadRecordIntoEditor(int number)
     // item list, so that an update does not drop it.
     if (cmb_bunrui12->count() > 0 || !f(kFieldItem).empty())
         SelectOrAddItem(f(kFieldItem), cmb_bunrui12);
-    Txt_key1->setText(q(f(kFieldName)));
+    Txt_key1->setText(toQString(f(kFieldName)));
 
     RecipeRecord flags;
     flags.setField(kFieldFlags, f(kFieldFlags));
@@ -144,7 +143,7 @@ bool RecipeWindow::loadRecordIntoEditor(int number)
 
     setTextOf(txt_yobi_0, DecodeLineBreaks(f(kFieldIngredients)));
     setTextOf(txt_yobi_1, DecodeLineBreaks(f(kFieldMethod)));
-    txt_yobi_2->setText(q(f(kFieldPicture)));
+    txt_yobi_2->setText(toQString(f(kFieldPicture)));
     setTextOf(Txt_biko[0], f(kFieldServings));
     setTextOf(Txt_biko[1], DecodeLineBreaks(f(kFieldFeatures)));
     setTextOf(Txt_biko[2], DecodeLineBreaks(f(kFieldTips)));
@@ -157,7 +156,7 @@ bool RecipeWindow::loadRecordIntoEditor(int number)
     SelectOrAddItem(f(kFieldCost), cmb_cost);
     SelectOrAddItem(f(kFieldSpecial), cmb_tokusyu);
     SelectOrAddItem(f(kFieldAuthor), cmb_name);
-    cmb_name->setEditText(q(f(kFieldAuthor)));
+    cmb_name->setEditText(toQString(f(kFieldAuthor)));
     for (int i = 0; i < 10; ++i)
         setTextOf(Txt_biko[kBikoOfField[i]], f(kFieldTime + i));
 

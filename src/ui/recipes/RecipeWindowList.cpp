@@ -2,6 +2,7 @@
 // the list keyboard and the find loop.
 
 #include "core/platform/Dialogs.h"
+#include "core/platform/Text.h"
 #include "ui/base/BusyCursor.h"
 #include "core/recipes/RecipeFileOps.h"
 #include "core/recipes/RecipeRecord.h"
@@ -21,8 +22,6 @@
 namespace radovaru {
 
 namespace {
-
-QString u(const char* text) { return QString::fromUtf8(text); }
 
 // Pending paint and timer events get a turn this often during a long scan;
 // user input waits, so no command can start in the middle of another.
@@ -50,10 +49,10 @@ void RecipeWindow::fillSubCategories()
     const std::string category = trimSpaces(Cmb_bunrui21->currentText().toStdString());
     if (category == kCategoryGenre) {
         LoadCategoryList(kSectionPurpose, kCategoryGenre, Cmb_bunrui22);
-        Cmb_bunrui22->addItem(u(" その他"));
+        Cmb_bunrui22->addItem(toQString(" その他"));
     } else if (!category.empty()) {
         LoadCategoryList(kSectionIngredients, category, Cmb_bunrui22);
-        Cmb_bunrui22->addItem(u(" その他"));
+        Cmb_bunrui22->addItem(toQString(" その他"));
     }
     Cmb_bunrui22->setCurrentIndex(0);
 }
@@ -83,7 +82,7 @@ void RecipeWindow::refreshRecipeList()
     do {
         refreshAgain_ = false;
         const std::string path = recipePath();
-        setWindowTitle(u("RECIPE - ") + QString::fromStdString(recipeTitle()));
+        setWindowTitle(toQString("RECIPE - ") + QString::fromStdString(recipeTitle()));
         // The search and card windows read the file the list came from.
         setProperty("recipeFilePath", QString::fromStdString(path));
         const ListFilter filter = makeListFilter(Cmb_bunrui21->currentText().toStdString(),
@@ -221,7 +220,7 @@ void RecipeWindow::findInRecipes()
             return;
         }
         if (trimSpaces(Cmb_bunrui21->currentText().toStdString()) != kCategoryAll) {
-            Cmb_bunrui21->setCurrentText(u(kCategoryAll));
+            Cmb_bunrui21->setCurrentText(toQString(kCategoryAll));
             fillSubCategories();
             refreshRecipeList();
         }

@@ -2,6 +2,7 @@
 // file, pasting from the clipboard, saving, and the full-size window.
 
 #include "core/platform/Clipboard.h"
+#include "core/platform/Text.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/PictureFile.h"
 #include "ui/base/BusyCursor.h"

@@ -1,5 +1,6 @@
 #include "ui/search/ClipboardAnalysisWindow.h"
 
+#include "core/platform/Text.h"
 #include "core/platform/Clipboard.h"
 #include "core/search/RecipeAnalyser.h"
 
@@ -14,8 +15,6 @@
 namespace radovaru {
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 template <class T> T* control(QWidget* root, const char* name)
 {
@@ -126,26 +125,26 @@ private:
 
 void fillEditorFromAnalysis(QWidget* root, const RecipeAnalysis& r)
 {
-    selectEntry(root, "cmb_mokuteki", qs(r.kind), false);
-    setBoxText(root, "Txt_key1", qs(r.title));
-    setBoxText(root, "txt_yobi_1", qs(r.steps));
-    setBoxText(root, "Txt_biko_0", qs(r.servings));
-    setBoxText(root, "Txt_biko_2", qs(r.memo));
-    setBoxText(root, "Txt_biko_4", qs(r.protein));
-    setBoxText(root, "Txt_biko_5", qs(r.carbohydrate));
-    setBoxText(root, "Txt_biko_7", qs(r.fat));
-    setBoxText(root, "Txt_biko_11", qs(r.salt));
-    setBoxText(root, "Txt_biko_10", qs(r.date));
-    setBoxText(root, "Txt_biko_9", qs(r.time));
-    setBoxText(root, "Txt_biko_12", qs(r.calories));
-    selectEntry(root, "cmb_kokuseki", qs(r.cuisine), true);
-    setBoxText(root, "cmb_cost", qs(r.cost));
-    setBoxText(root, "cmb_tokusyu", qs(r.specialDiet));
-    setBoxText(root, "Txt_biko_1", qs(r.description));
-    setBoxText(root, "txt_yobi_0", qs(r.ingredients));
+    selectEntry(root, "cmb_mokuteki", toQString(r.kind), false);
+    setBoxText(root, "Txt_key1", toQString(r.title));
+    setBoxText(root, "txt_yobi_1", toQString(r.steps));
+    setBoxText(root, "Txt_biko_0", toQString(r.servings));
+    setBoxText(root, "Txt_biko_2", toQString(r.memo));
+    setBoxText(root, "Txt_biko_4", toQString(r.protein));
+    setBoxText(root, "Txt_biko_5", toQString(r.carbohydrate));
+    setBoxText(root, "Txt_biko_7", toQString(r.fat));
+    setBoxText(root, "Txt_biko_11", toQString(r.salt));
+    setBoxText(root, "Txt_biko_10", toQString(r.date));
+    setBoxText(root, "Txt_biko_9", toQString(r.time));
+    setBoxText(root, "Txt_biko_12", toQString(r.calories));
+    selectEntry(root, "cmb_kokuseki", toQString(r.cuisine), true);
+    setBoxText(root, "cmb_cost", toQString(r.cost));
+    setBoxText(root, "cmb_tokusyu", toQString(r.specialDiet));
+    setBoxText(root, "Txt_biko_1", toQString(r.description));
+    setBoxText(root, "txt_yobi_0", toQString(r.ingredients));
     // Choosing the group refills the item box, so the item comes second.
-    selectEntry(root, "Cmb_bunrui11", qs(r.group), false);
-    selectEntry(root, "cmb_bunrui12", qs(r.item), true);
+    selectEntry(root, "Cmb_bunrui11", toQString(r.group), false);
+    selectEntry(root, "cmb_bunrui12", toQString(r.item), true);
 }
 
 void AnalyseClipboardRecipe(QWidget* root, const std::string& text)

@@ -500,38 +500,15 @@ QImage solid(int w, int h, QColor c)
     return img;
 }
 
-TEST_F(CanvasTest, ShowPictureFittedKeepsTheAspectRatio)
-{
-    QTemporaryDir dir;
-    const std::string wide = dir.filePath("wide.bmp").toStdString();
-    const std::string tall = dir.filePath("TALL.BMP").toStdString();
-    ASSERT_TRUE(solid(400, 200, Qt::red).save(QString::fromStdString(wide), "BMP"));
-    ASSERT_TRUE(solid(200, 400, Qt::blue).save(QString::fromStdString(tall), "BMP"));
-
-    QImage holder;
-    QImage target(100, 100, QImage::Format_RGB32);
-    EXPECT_EQ(ShowPictureFitted(wide, holder, target), QRect(0, 0, 100, 50));
-    EXPECT_EQ(target.pixelColor(50, 25), QColor(Qt::red));
-    EXPECT_EQ(target.pixelColor(50, 75), QColor(Qt::white));
-    EXPECT_EQ(ShowPictureFitted(tall, holder, target), QRect(0, 0, 50, 100));
-    EXPECT_EQ(target.pixelColor(75, 50), QColor(Qt::white)) << "the old picture was cleared";
-    EXPECT_EQ(ShowPictureFitted("", holder, target), QRect(0, 0, 50, 100)) << "empty name: the held picture again";
-    EXPECT_EQ(ShowPictureFitted("   ", holder, target), QRect());
-    EXPECT_EQ(target.pixelColor(25, 50), QColor(Qt::white)) << "blanks only leave the target empty";
-    EXPECT_EQ(ShowPictureFitted(dir.filePath("none.bmp").toStdString(), holder, target), QRect());
-}
-
 TEST_F(CanvasTest, PicturesAreCopiedStretchedToTheirRectangle)
 {
     const QImage img = solid(40, 20, Qt::green);
     CopyPictureToCanvas(img, 10, 20, 30, 15);
-    PrintPictureAsDib(img, QRectF(0, 0, 5, 5), QRect(10, 0, 10, 10));
     CopyPictureToCanvas(QImage(), 0, 0, 5, 5);
     const auto pics = printer.ofKind(Kind::Picture);
-    ASSERT_EQ(pics.size(), 2u);
+    ASSERT_EQ(pics.size(), 1u) << "a null picture draws nothing";
     EXPECT_EQ(pics[0].rect, QRectF(10, 20, 30, 15));
     EXPECT_EQ(pics[0].pictureSize, QSize(40, 20));
-    EXPECT_EQ(pics[1].pictureSize, QSize(10, 10));
 }
 
 } // namespace

@@ -305,19 +305,4 @@ TEST_F(DecorationsTest, OnePointPicture)
     EXPECT_EQ(pics[2].rect, pics[0].rect);
 }
 
-TEST_F(DecorationsTest, RotatedText)
-{
-    SetFontSize(5.67);
-    SetX(10);
-    SetY(20);
-    PrintRotatedText("ab", 450); // escapement wraps at a full turn
-    ASSERT_EQ(canvas.ofKind(Kind::Text).size(), 1u);
-    const auto t = canvas.ofKind(Kind::Text)[0];
-    EXPECT_EQ(t.angle, 90);
-    EXPECT_EQ(t.p1, QPointF(10, 20));
-    EXPECT_NEAR(CurrentX(), 10, 1e-9);
-    EXPECT_NEAR(CurrentY(), 18, 1e-9) << "moves along the turned text";
-    EXPECT_TRUE(canvas.pageHasContent);
-}
-
 } // namespace

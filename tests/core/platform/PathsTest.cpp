@@ -1,5 +1,4 @@
 #include "support/Fakes.h"
-#include "core/platform/DocumentOpener.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Paths.h"
 #include "core/base/FileDialog.h"
@@ -46,10 +45,6 @@ TEST(Paths, ShortPathNameFindsNamesWithoutCase)
     };
     for (const Row& r : rows)
         EXPECT_EQ(ShortPathName(r.path), r.want) << r.name;
-    EXPECT_EQ(LongFileName(home.file("sub/PIC/0001.BMP")), "0001.bmp");
-    EXPECT_EQ(LongFileName(home.file("sub/none")), "");
-    EXPECT_EQ(LongPathList("TOP.CSV sub\\a.csv nothere.csv"),
-              home.file("top.csv") + " " + home.file("Sub/a.csv") + " nothere.csv ");
 }
 
 TEST(Paths, ResolvePathAgainstTheBaseFile)
@@ -101,29 +96,6 @@ TEST(Paths, IsInsideFolder)
     EXPECT_FALSE(IsInsideFolder(home.file("Sub/../top.csv"), home.file("Sub")));
     EXPECT_FALSE(IsInsideFolder(home.file("Subway/x"), home.file("Sub")));
     EXPECT_FALSE(IsInsideFolder(home.file("Sub/link.bmp"), home.file("Sub")));
-}
-
-TEST(OpenDocument, OpensExistingFilesOnlyAndRefusesPrograms)
-{
-    TempHome home;
-    makeTree(home);
-    FakeDialogs fake;
-    FakeDocumentOpener opener;
-    setDialogs(&fake);
-    setDocumentOpener(&opener);
-
-    OpenDocument("");
-    OpenDocument("missing.txt");
-    OpenDocument("WITH BLANK.TXT");
-    OpenDocument(home.file("top.csv"));
-    OpenDocument("notepad.exe");
-    OpenDocument("C:\\tools\\x.EXE /a");
-
-    EXPECT_EQ(opener.opened, (std::vector<std::string>{home.file("with blank.txt"), home.file("top.csv")}));
-    EXPECT_EQ(fake.messages(), (std::vector<std::string>{windowsProgramMessage("notepad.exe"),
-                                                          windowsProgramMessage("C:\\tools\\x.EXE /a")}));
-    setDocumentOpener(nullptr);
-    setDialogs(&testDialogs());
 }
 
 TEST(FileDialog, DefaultsAndCancel)

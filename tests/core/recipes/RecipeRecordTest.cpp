@@ -115,7 +115,7 @@ TEST(FormatRecordLine, QuotesEveryFieldAndReadsBack)
     r.setField(kFieldGroup, "  肉 ");
     r.setField(kFieldItem, "豚");
     r.setField(kFieldName, " 角煮\"特製\" ");
-    r.setFlag(kFlagFavourite, U'1');
+    r.setField(kFieldFlags, "0|1|0|0|0|0|0|");
     r.setField(kFieldFavourite, "4");
     r.setField(kFieldSkill, "0");
     r.setField(kFieldIngredients, "豚肉, 500g\r\n醤油\r\n");
@@ -148,15 +148,13 @@ TEST(FormatRecordLine, EmptyRecordWritesAll28Fields)
     EXPECT_EQ(SplitRecordLine(line.substr(0, line.size() - 2)).size(), 28u);
 }
 
-TEST(RecipeRecordFlags, ShortListsReadAsZeroAndSetFlagExtends)
+TEST(RecipeRecordFlags, ShortListsReadAsZero)
 {
     RecipeRecord r;
     r.setField(kFieldFlags, "1|");
     EXPECT_EQ(r.flag(1), U'1');
     EXPECT_EQ(r.flag(2), U'0');
     EXPECT_EQ(r.flag(7), U'0');
-    r.setFlag(5, U'2');
-    EXPECT_EQ(r.field(kFieldFlags), "1|0|0|0|2|0|0|");
     r.setField(kFieldFlags, "");
     EXPECT_FALSE(r.noPrint());
 }

@@ -1,4 +1,4 @@
-#include "core/base/Text.h"
+#include "core/platform/Text.h"
 
 namespace radovaru {
 
@@ -16,8 +16,8 @@ std::string_view trimOf(std::string_view s, std::string_view chars, bool left)
 
 } // namespace
 
-std::string_view trimSpaces(std::string_view s) { return trimOf(s, " ", true); }
-std::string_view trimBlanks(std::string_view s) { return trimOf(s, " \t", true); }
-std::string_view trimBlanksRight(std::string_view s) { return trimOf(s, " \t", false); }
+std::string trimSpaces(std::string_view s) { return std::string(trimOf(s, " ", true)); }
+std::string trimBlanks(std::string_view s) { return std::string(trimOf(s, " \t", true)); }
+std::string trimBlanksRight(std::string_view s) { return std::string(trimOf(s, " \t", false)); }
 
 } // namespace radovaru

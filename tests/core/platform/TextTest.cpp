@@ -1,4 +1,4 @@
-#include "core/base/Text.h"
+#include "core/platform/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@ using namespace radovaru;
 
 TEST(Text, TrimTable)
 {
-    struct Row { const char* name; std::string_view (*trim)(std::string_view); std::string_view in, want; };
+    struct Row { const char* name; std::string (*trim)(std::string_view); std::string_view in, want; };
     const Row rows[] = {
         {"spaces: both ends", trimSpaces, "  a b  ", "a b"},
         {"spaces: a tab stays", trimSpaces, "\ta\t", "\ta\t"},

@@ -9,12 +9,12 @@
 
 namespace radovaru {
 
-// Without leading and trailing ' '.
-std::string_view trimSpaces(std::string_view s);
-// Without leading and trailing ' ' and TAB.
-std::string_view trimBlanks(std::string_view s);
-// Without trailing ' ' and TAB.
-std::string_view trimBlanksRight(std::string_view s);
+// A copy without leading and trailing ' '.
+std::string trimSpaces(std::string_view s);
+// A copy without leading and trailing ' ' and TAB.
+std::string trimBlanks(std::string_view s);
+// A copy without trailing ' ' and TAB.
+std::string trimBlanksRight(std::string_view s);
 
 // UTF-8 text to a QString.
 inline QString toQString(std::string_view utf8)
