@@ -278,6 +278,20 @@ SettingsWriteResult SettingsFile::write(std::string_view section, std::string_vi
     return write({Entry{std::string(section), std::string(key), std::string(value)}});
 }
 
+std::string settingsWriteMessage(SettingsWriteStatus status, const std::string& path, char32_t badChar,
+                                 const std::string& reason)
+{
+    switch (status) {
+    case SettingsWriteStatus::Ok: return {};
+    case SettingsWriteStatus::Unencodable: return unencodableMessage(badChar);
+    case SettingsWriteStatus::LineBreakInside: return "改行を含む値は設定ファイルに書き込めません。";
+    case SettingsWriteStatus::ReadFailed:
+        return "設定ファイル「" + path + "」を読み込めないため、書き込みませんでした。";
+    case SettingsWriteStatus::IoError: return "設定ファイル「" + path + "」に書き込めませんでした。\n" + reason;
+    }
+    return {};
+}
+
 SettingsWriteResult SettingsFile::write(const std::vector<Entry>& entries)
 {
     SettingsWriteResult result;
@@ -291,15 +305,16 @@ SettingsWriteResult SettingsFile::write(const std::vector<Entry>& entries)
         Cp932Encoding encodedSection = encodeCp932(e.section);
         if (!encodedLine.ok || !encodedSection.ok) {
             result.status = SettingsWriteStatus::Unencodable;
-            result.message = unencodableMessage(encodedLine.ok ? encodedSection.badChar
-                                                               : encodedLine.badChar);
+            result.message = settingsWriteMessage(result.status, path_,
+                                                  encodedLine.ok ? encodedSection.badChar
+                                                                 : encodedLine.badChar);
             return result;
         }
         // A line break in a name or value (a file name may hold one) would start
         // a line of its own and could change other settings.
         if ((line + e.section).find_first_of("\r\n") != std::string::npos) {
-            result.status = SettingsWriteStatus::Unencodable;
-            result.message = "改行を含む値は設定ファイルに書き込めません。";
+            result.status = SettingsWriteStatus::LineBreakInside;
+            result.message = settingsWriteMessage(result.status, path_);
             return result;
         }
         encoded.push_back({encodedSection.bytes, encodeCp932(e.key).bytes, encodeCp932(e.value).bytes});
@@ -309,8 +324,8 @@ SettingsWriteResult SettingsFile::write(const std::vector<Entry>& entries)
     // must not be replaced by one holding only these keys.
     const BoundedReadStatus read = readWholeFile(path_, raw);
     if (read != BoundedReadStatus::Ok && read != BoundedReadStatus::Missing) {
-        result.status = SettingsWriteStatus::IoError;
-        result.message = "設定ファイル「" + path_ + "」を読み込めないため、書き込みませんでした。";
+        result.status = SettingsWriteStatus::ReadFailed;
+        result.message = settingsWriteMessage(result.status, path_);
         return result;
     }
     std::string content = std::move(raw);
@@ -324,7 +339,7 @@ SettingsWriteResult SettingsFile::write(const std::vector<Entry>& entries)
     setAtomicCommitHook(nullptr);
     if (!ok) {
         result.status = SettingsWriteStatus::IoError;
-        result.message = "設定ファイル「" + path_ + "」に書き込めませんでした。\n" + error;
+        result.message = settingsWriteMessage(result.status, path_, 0, error);
     }
     return result;
 }
@@ -335,8 +350,8 @@ SettingsWriteResult SettingsFile::writeMissing(const std::vector<Entry>& entries
     const BoundedReadStatus read = readWholeFile(path_, raw);
     if (read != BoundedReadStatus::Ok && read != BoundedReadStatus::Missing) {
         SettingsWriteResult result;
-        result.status = SettingsWriteStatus::IoError;
-        result.message = "設定ファイル「" + path_ + "」を読み込めないため、書き込みませんでした。";
+        result.status = SettingsWriteStatus::ReadFailed;
+        result.message = settingsWriteMessage(result.status, path_);
         return result;
     }
     std::vector<Entry> missing;

@@ -11,7 +11,12 @@
 
 namespace radovaru {
 
-enum class SettingsWriteStatus { Ok, Unencodable, IoError };
+enum class SettingsWriteStatus { Ok, Unencodable, LineBreakInside, ReadFailed, IoError };
+
+// The user's message for each way a write of the settings file `path` can
+// fail; `badChar` for Unencodable, `reason` the system's words for I/O.
+std::string settingsWriteMessage(SettingsWriteStatus status, const std::string& path,
+                                 char32_t badChar = 0, const std::string& reason = {});
 
 struct SettingsWriteResult {
     SettingsWriteStatus status = SettingsWriteStatus::Ok;

@@ -1,6 +1,7 @@
 #include "core/layout/PrintSettings.h"
 
 #include "core/platform/Text.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>

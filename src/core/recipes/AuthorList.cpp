@@ -1,6 +1,7 @@
 #include "core/recipes/AuthorList.h"
 
 #include "core/platform/Text.h"
+
 #include <string_view>
 
 namespace radovaru {

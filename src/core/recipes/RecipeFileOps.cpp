@@ -221,10 +221,46 @@ std::string importedMessage(const std::string& path, const ImportCounts& c)
 
 std::string alreadyLoadedMessage(const std::string& path) { return "「" + path + "」は既に読み込み済です"; }
 
+namespace {
+
 std::string rewriteFailedMessage(const std::string& path, const std::string& reason)
 {
     return "レシピファイル「" + path + "」に書き込めませんでした。" + kLineEnd
            + "ファイルは変更前のままです。" + (reason.empty() ? "" : kLineEnd + reason);
+}
+
+} // namespace
+
+std::string rewriteMessage(RewriteStatus status, const std::string& path, const RewriteProblem& problem)
+{
+    switch (status) {
+    case RewriteStatus::Ok: return {};
+    case RewriteStatus::NotFound:
+        return "レシピ（" + std::to_string(problem.record) + "行目）が見つかりません。";
+    case RewriteStatus::Unencodable: return unencodableMessage(problem.badChar);
+    case RewriteStatus::LineBreakInside: return "レシピに改行文字が含まれているため保存できません。";
+    case RewriteStatus::ReadFailed:
+        return "レシピファイル「" + path + "」を読み込めませんでした。"
+               + (problem.reason.empty() ? "" : kLineEnd + problem.reason);
+    case RewriteStatus::WriteFailed: return rewriteFailedMessage(path, problem.reason);
+    }
+    return {};
+}
+
+std::string mergeMessage(MergeStatus status, const std::string& ownPath, const std::string& importPath,
+                         const std::string& reason)
+{
+    switch (status) {
+    case MergeStatus::Ok: return {};
+    case MergeStatus::CannotReadImport:
+        return "「" + importPath + "」を読み込めませんでした。" + (reason.empty() ? "" : kLineEnd + reason);
+    case MergeStatus::NotCp932:
+        return "「" + importPath + "」はシフトJIS（CP932）のレシピファイルではないため、インポートできません。";
+    case MergeStatus::CannotReadOwn:
+        return "レシピファイル「" + ownPath + "」を読み込めませんでした。" + (reason.empty() ? "" : kLineEnd + reason);
+    case MergeStatus::WriteFailed: return rewriteFailedMessage(ownPath, reason);
+    }
+    return {};
 }
 
 // ---------------------------------------------------------------- start
@@ -454,27 +490,25 @@ MergeStatus MergeRecipeFiles(const std::string& ownPath, const std::string& impo
                              ImportCounts& counts, std::string* error)
 {
     counts = {};
-    auto fail = [error](MergeStatus s, const std::string& text) {
+    auto fail = [&](MergeStatus s, const std::string& reason = {}) {
         if (error)
-            *error = text;
+            *error = mergeMessage(s, ownPath, importPath, reason);
         return s;
     };
     // Only a regular file: a device or a pipe named here must not hang the program.
     if (!isFile(importPath))
-        return fail(MergeStatus::CannotReadImport, "「" + importPath + "」を読み込めませんでした。");
+        return fail(MergeStatus::CannotReadImport);
     RecipeFileReader imp(importPath);
     if (!imp.isOpen())
-        return fail(MergeStatus::CannotReadImport,
-                    "「" + importPath + "」を読み込めませんでした。" + kLineEnd + imp.errorString());
+        return fail(MergeStatus::CannotReadImport, imp.errorString());
     bool ownExists = QFileInfo::exists(toQString(ownPath));
     RecipeFileReader own(ownExists ? ownPath : std::string());
     if (ownExists && !own.isOpen())
-        return fail(MergeStatus::CannotReadOwn,
-                    "レシピファイル「" + ownPath + "」を読み込めませんでした。" + kLineEnd + own.errorString());
+        return fail(MergeStatus::CannotReadOwn, own.errorString());
 
     AtomicFileWriter out(ownPath);
     if (!out.open())
-        return fail(MergeStatus::WriteFailed, rewriteFailedMessage(ownPath, out.errorString()));
+        return fail(MergeStatus::WriteFailed, out.errorString());
 
     MergeSide a(own, false);
     MergeSide b(imp, true);
@@ -528,21 +562,19 @@ MergeStatus MergeRecipeFiles(const std::string& ownPath, const std::string& impo
     }
     if (b.badCp932 || (b.utf8 && b.multibyte)) {
         counts = {};
-        return fail(MergeStatus::NotCp932, "「" + importPath
-                                               + "」はシフトJIS（CP932）のレシピファイルではないため、"
-                                                 "インポートできません。");
+        return fail(MergeStatus::NotCp932);
     }
     if (imp.readError()) {
         counts = {};
-        return fail(MergeStatus::CannotReadImport, "「" + importPath + "」を読み込めませんでした。");
+        return fail(MergeStatus::CannotReadImport);
     }
     if (own.readError()) {
         counts = {};
-        return fail(MergeStatus::CannotReadOwn, "レシピファイル「" + ownPath + "」を読み込めませんでした。");
+        return fail(MergeStatus::CannotReadOwn);
     }
     if (!commitWithHook(out)) {
         counts = {};
-        return fail(MergeStatus::WriteFailed, rewriteFailedMessage(ownPath, out.errorString()));
+        return fail(MergeStatus::WriteFailed, out.errorString());
     }
     return MergeStatus::Ok;
 }
@@ -561,10 +593,7 @@ RewriteResult rewriteRecords(const std::string& path, int remove, const std::str
     auto fail = [&result, &path](RewriteStatus s, const std::string& reason) {
         result.status = s;
         result.recordNumber = -1;
-        result.message = s == RewriteStatus::ReadFailed
-                             ? "レシピファイル「" + path + "」を読み込めませんでした。"
-                                   + (reason.empty() ? "" : kLineEnd + reason)
-                             : rewriteFailedMessage(path, reason);
+        result.message = rewriteMessage(s, path, {reason});
         return result;
     };
     if (!isFile(path))
@@ -613,7 +642,7 @@ RewriteResult rewriteRecords(const std::string& path, int remove, const std::str
         return fail(RewriteStatus::ReadFailed, in.errorString());
     if (remove > 0 && !removed) {
         result.status = RewriteStatus::NotFound;
-        result.message = "レシピ（" + std::to_string(remove) + "行目）が見つかりません。";
+        result.message = rewriteMessage(result.status, path, {{}, remove});
         return result;
     }
     if (!inserted) {
@@ -640,13 +669,13 @@ bool encodeLine(const std::string& recordLine, std::string& bytes, RewriteResult
     Cp932Encoding e = encodeCp932(l);
     if (!e.ok) {
         result.status = RewriteStatus::Unencodable;
-        result.message = unencodableMessage(e.badChar);
+        result.message = rewriteMessage(result.status, {}, {{}, 0, e.badChar});
         return false;
     }
     if (e.bytes.find_first_of("\r\n") != std::string::npos) {
         // A line break inside would split the record in two.
-        result.status = RewriteStatus::Unencodable;
-        result.message = "レシピに改行文字が含まれているため保存できません。";
+        result.status = RewriteStatus::LineBreakInside;
+        result.message = rewriteMessage(result.status, {}, {});
         return false;
     }
     bytes = std::move(e.bytes);
@@ -667,7 +696,7 @@ RewriteResult DeleteRecordIn(const std::string& localPath, int r)
     if (r < 2) {
         RewriteResult result;
         result.status = RewriteStatus::NotFound;
-        result.message = "レシピ（" + std::to_string(r) + "行目）が見つかりません。";
+        result.message = rewriteMessage(result.status, localPath, {{}, r});
         return result;
     }
     RewriteResult result = rewriteRecords(localPath, r, {}, {}, false);

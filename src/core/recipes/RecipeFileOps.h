@@ -69,12 +69,24 @@ FileOpResult ImportRecipeFileFrom(const std::string& chosenLocalPath, const List
 // The merge itself: current file `ownPath` merged with `importPath`, the
 // result replacing `ownPath`. No dialogs; `error` holds the user's message.
 enum class MergeStatus { Ok, CannotReadImport, NotCp932, CannotReadOwn, WriteFailed };
+// The user's message for each way an import can fail.
+std::string mergeMessage(MergeStatus status, const std::string& ownPath, const std::string& importPath,
+                         const std::string& reason = {});
 MergeStatus MergeRecipeFiles(const std::string& ownPath, const std::string& importPath,
                              ImportCounts& counts, std::string* error = nullptr);
 
 // ---- record rewrites (editor add, update, delete)
 
-enum class RewriteStatus { Ok, NotFound, Unencodable, ReadFailed, WriteFailed };
+enum class RewriteStatus { Ok, NotFound, Unencodable, LineBreakInside, ReadFailed, WriteFailed };
+
+// What a rewrite that did not happen names in its message.
+struct RewriteProblem {
+    std::string reason;   // the system's words for a read or write failure
+    int record = 0;       // NotFound: the record number looked for
+    char32_t badChar = 0; // Unencodable: the first character CP932 cannot hold
+};
+// The user's message for each way a rewrite of `path` can fail.
+std::string rewriteMessage(RewriteStatus status, const std::string& path, const RewriteProblem& problem);
 
 struct RewriteResult {
     RewriteStatus status = RewriteStatus::Ok;
@@ -116,7 +128,6 @@ void setRecipeRewriteHook(RecipeRewriteHook hook);
 std::string switchedMessage(const std::string& path, int rows);
 std::string importedMessage(const std::string& path, const ImportCounts& counts);
 std::string alreadyLoadedMessage(const std::string& path);
-std::string rewriteFailedMessage(const std::string& path, const std::string& reason);
 extern const char* const kCreateTitle;
 extern const char* const kCreatePrompt;
 extern const char* const kNameLengthMessage;

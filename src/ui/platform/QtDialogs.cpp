@@ -1,6 +1,7 @@
 #include "ui/platform/QtDialogs.h"
 
 #include "core/platform/Text.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>

@@ -75,6 +75,23 @@ std::optional<PrinterMedia> destinationMedia(const PrintDestination& dest)
     return media;
 }
 
+std::string printOutputMessage(PrintOutputError error, const std::string& target,
+                               const std::string& reason)
+{
+    const std::string why = reason.empty() ? std::string() : " (" + reason + ")";
+    switch (error) {
+    case PrintOutputError::CannotCreatePdf: return "PDF ファイルを作れません: " + target + why;
+    case PrintOutputError::CannotWritePdf: return "PDF ファイルを書けません: " + target + why;
+    case PrintOutputError::PdfNotWhole:
+        return "PDF ファイルを最後まで書き込めませんでした: " + target + why
+               + "\n以前からあるファイルはそのままです。";
+    case PrintOutputError::PrinterMissing:
+        return "プリンターが見つかりません" + (target.empty() ? std::string() : ": " + target);
+    case PrintOutputError::PrintFailed: return "印刷できませんでした: " + target + why;
+    }
+    return {};
+}
+
 PrintRunReport printToDestination(const PrintDestination& dest, const PrintRunRequest& request,
                                   PrintRunHooks hooks)
 {
@@ -109,7 +126,8 @@ PrintRunReport printToDestination(const PrintDestination& dest, const PrintRunRe
         const int fd = mkostemp(name.data(), O_CLOEXEC);
         if (fd < 0) {
             report.end = RunEnd::DeviceStop;
-            report.error = "PDF ファイルを作れません: " + dest.pdfPath + " (" + std::strerror(errno) + ")";
+            report.error = printOutputMessage(PrintOutputError::CannotCreatePdf, dest.pdfPath,
+                                              std::strerror(errno));
             return report;
         }
         ::close(fd);
@@ -122,8 +140,7 @@ PrintRunReport printToDestination(const PrintDestination& dest, const PrintRunRe
             printer.setPrinterName(QString::fromStdString(dest.printer));
         if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat) {
             report.end = RunEnd::DeviceStop;
-            report.error = "プリンターが見つかりません" +
-                           (dest.printer.empty() ? std::string() : ": " + dest.printer);
+            report.error = printOutputMessage(PrintOutputError::PrinterMissing, dest.printer);
             return report;
         }
         if (dest.sheet)
@@ -162,8 +179,9 @@ PrintRunReport printToDestination(const PrintDestination& dest, const PrintRunRe
     if (deviceFailed || printer.printerState() == QPrinter::Error) {
         report.end = RunEnd::DeviceStop;
         if (report.error.empty())
-            report.error = dest.pdf ? "PDF ファイルを書けません: " + dest.pdfPath
-                                    : "印刷できませんでした: " + printer.printerName().toStdString();
+            report.error = dest.pdf ? printOutputMessage(PrintOutputError::CannotWritePdf, dest.pdfPath)
+                                    : printOutputMessage(PrintOutputError::PrintFailed,
+                                                         printer.printerName().toStdString());
     }
 
     if (dest.pdf) {
@@ -176,16 +194,15 @@ PrintRunReport printToDestination(const PrintDestination& dest, const PrintRunRe
                    || !pdfFileIsWhole(from.toStdString()))) {
             ok = false;
             report.end = RunEnd::DeviceStop;
-            report.error = "PDF ファイルを最後まで書き込めませんでした: " + dest.pdfPath +
-                           (why.empty() ? std::string() : " (" + why + ")") +
-                           "\n以前からあるファイルはそのままです。";
+            report.error = printOutputMessage(PrintOutputError::PdfNotWhole, dest.pdfPath, why);
         }
         if (!ok || std::rename(from.constData(), pdfTarget.c_str()) != 0) {
             const int renameError = errno;
             QFile::remove(tempPath);
             if (ok) {
                 report.end = RunEnd::DeviceStop;
-                report.error = "PDF ファイルを書けません: " + dest.pdfPath + " (" + std::strerror(renameError) + ")";
+                report.error = printOutputMessage(PrintOutputError::CannotWritePdf, dest.pdfPath,
+                                                  std::strerror(renameError));
             }
         }
     }

@@ -15,6 +15,13 @@
 
 namespace radovaru {
 
+// Why a run's output could not be made.
+enum class PrintOutputError { CannotCreatePdf, CannotWritePdf, PdfNotWhole, PrinterMissing, PrintFailed };
+// The user's message for each; `target` is the PDF path or the printer name,
+// `reason` the system's words where there are some.
+std::string printOutputMessage(PrintOutputError error, const std::string& target,
+                               const std::string& reason = {});
+
 struct PrintDestination {
     bool pdf = false;
     std::string printer; // CUPS queue; empty: the user's default printer

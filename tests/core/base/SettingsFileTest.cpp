@@ -175,7 +175,7 @@ TEST(SettingsFileWrite, EdgeFiles)
     EXPECT_EQ(readBytes(path), before);
     // A line break in a value would add a line of its own: refused as well.
     for (std::string v : {std::string("a.csv\r\n[SIZE_A4]\r\nFONT1=x"), std::string("b\nc")}) {
-        EXPECT_EQ(SettingsFile(path).write("RADOVARU", "FILE", v).status, SettingsWriteStatus::Unencodable);
+        EXPECT_EQ(SettingsFile(path).write("RADOVARU", "FILE", v).status, SettingsWriteStatus::LineBreakInside);
         EXPECT_EQ(readBytes(path), before);
     }
 }
@@ -196,7 +196,7 @@ TEST(SettingsFileWrite, UnreadableFileIsNotReplaced)
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
             _exit(3);
         SettingsWriteResult r = SettingsFile(path).write("RADOVARU", "ID", "x");
-        _exit(r.status == SettingsWriteStatus::IoError ? 0 : 1);
+        _exit(r.status == SettingsWriteStatus::ReadFailed ? 0 : 1);
     }
     int status = 0;
     waitpid(pid, &status, 0);

@@ -418,6 +418,8 @@ TEST(RecordRewrites, FailuresLeaveTheFileAndSayWhy)
         {"the column header is no record", [] { return DeleteRecord(1); }, RewriteStatus::NotFound, "見つかりません"},
         {"text CP932 cannot hold", [] { return InsertRecord(lineOf("肉", "", "😀"), ""); },
          RewriteStatus::Unencodable, "😀"},
+        {"a line break would split the record", [] { return InsertRecord("\"a\rb\"", ""); },
+         RewriteStatus::LineBreakInside, "改行"},
         {"update of a missing record", [] { return UpdateRecord(9, lineOf("a", "", "b"), ""); },
          RewriteStatus::NotFound, "見つかりません"},
     };
