@@ -101,7 +101,7 @@ TEST(SettingsFaults, NoRegularFileOfSaneSizeIsReadOrReplaced)
         EXPECT_EQ(SettingsFile(ini).read("RADOVARU", "VERSION"), "") << r.name;
         EXPECT_FALSE(SettingsFile(ini).hasKey("RADOVARU", "VERSION")) << r.name;
         SettingsWriteResult w = SettingsFile(ini).write("RADOVARU", "ID", "x");
-        EXPECT_EQ(w.status, SettingsWriteStatus::IoError) << r.name;
+        EXPECT_EQ(w.status, SettingsWriteStatus::ReadFailed) << r.name;
         EXPECT_TRUE(LoadCategoryListFrom(words, "主材料", "").empty()) << r.name;
 
         struct stat after {};
