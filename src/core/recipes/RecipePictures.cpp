@@ -173,7 +173,7 @@ PictureWriteResult WriteRecipeBitmap(const QImage& image, const std::string& pat
         r.success = false;
         // A folder that is not there is not found; anything else (a full
         // disk, no permission) is a write that failed.
-        r.message = QFileInfo(q(path)).dir().exists() ? pictureWriteFailedMessage(path) : pictureNotFoundMessage(path);
+        r.message = QFileInfo(toQString(path)).dir().exists() ? pictureWriteFailedMessage(path) : pictureNotFoundMessage(path);
     }
     return r;
 }
