@@ -284,10 +284,11 @@ void PreviewWindow::render()
     const QPicture empty;
     const QPicture& page = current_ >= 0 && current_ < pageCount() ? pages_[current_] : empty;
     const double dpr = devicePixelRatioF();
-    const QImage image = renderSheet(page, sheetMm_, pxPerMm_, dpr);
-    Pic1->setPixmap(QPixmap::fromImage(image));
-    Pic1->resize((QSizeF(image.size()) / dpr).toSize());
-    // A sheet smaller than the viewport sits in its middle.
+    QImage image = renderSheet(page, sheetMm_, pxPerMm_, dpr);
+    const QSize logical = (QSizeF(image.size()) / dpr).toSize();
+    // A3 at 200% on a high-density screen is a large image: not copied.
+    Pic1->setPixmap(QPixmap::fromImage(std::move(image)));
+    Pic1->resize(logical);
     layoutScrollBars();
     showGuide();
 }
@@ -304,6 +305,7 @@ void PreviewWindow::layoutScrollBars()
     HScroll1->setPageStep(20);
     HScroll1->setSingleStep(5);
     HScroll1->setEnabled(overH > 0);
+    // A sheet smaller than the viewport sits in its middle.
     const int x = overH > 0 ? -HScroll1->value() : -overH / 2;
     const int y = overV > 0 ? -VScroll1->value() : -overV / 2;
     Pic1->move(x, y);
