@@ -199,6 +199,27 @@ TEST_F(PainterCanvasTest, LineAdvanceIsThePointSizeForTheStandardFontsAndTheFont
     EXPECT_NEAR(canvas->textWidth("あ", {"ＭＳ 明朝", 18}), 18 * 25.4 / 72, 0.2);
 }
 
+TEST_F(PainterCanvasTest, ProportionalGlyphsWiderThanTheirModelStillBreakBeforeTheLimit)
+{
+    // "W" of a P font is almost an em wide, the model gives it half: lines
+    // break by the wider of the two, so nothing is drawn past the limit.
+    QImage img;
+    auto canvas = canvasFor(img, 60, 40, OUTPUT_PREVIEW);
+    StartPage();
+    SetFontName("ＭＳ Ｐゴシック");
+    SetFontSize(9);
+    SetTextColor(0);
+    SetX(3); // the sixth W starts 1.6 mm before the limit and ends 0.7 mm past it by its own width
+    SetY(2);
+    PrintWrapped("WWWWWWWWWWWWWWWWWWWW\\nあいうえおかきくけこさしすせそ", 20);
+    SetX(3);
+    EXPECT_FALSE(PrintWrappedWithin("WWWWWW", 20, 100));
+    canvas->finish();
+    EXPECT_GT(inkIn(img, QRect(20, 20, 180, 300)), 500) << "the text is there";
+    EXPECT_EQ(inkIn(img, QRect(int(20 * kPxPerMm) + 2, 0, img.width(), img.height())), 0)
+        << "nothing right of 20 mm";
+}
+
 TEST_F(PainterCanvasTest, LineWidthsAreSixHundredDpiDotsWithOnePixelOnThePreview)
 {
     QImage img;
