@@ -22,6 +22,12 @@ rows = [
     rec("手順の長い煮物", method=METHOD, group="魚", item="鯖",
         feature="東京都千代田区丸の内一丁目二番三号の大きなビルの地下一階にある小さなお店", tips="予約が必要です"),
     rec("だし巻き卵", group="卵", item="鶏卵"),
+    # Every detail long, half-width text without a break, blank lines.
+    rec("ｶﾞｰﾘｯｸ&ﾊｰﾌﾞ Roasted Chicken with Rosemary and Lemon", group="とても長い主材料の名前の鶏肉",
+        item="骨付きの鶏もも肉を二本", kind="主菜にも副菜にもお弁当にもなる万能の一品", cuisine="W" * 70,
+        effort="とても手間がかかる", time="一晩漬けてから三時間", cost="ちょっと高いけれど満足",
+        special="減塩・低糖質・グルテンフリー・卵不使用・乳製品不使用", author="料理研究家の長い長い名前の先生",
+        ingredients="\\n\\n\\n" + "x" * 300, method="\\n".join(["ＭＭＭＭＭＭＭＭＭＭＭＭＭＭＭＭＭＭＭＭＭＭＭＭ"] * 20)),
 ]
 lines = ["@TITLE=長いレシピ", HEADER] + rows
 with open("long.csv", "wb") as f:

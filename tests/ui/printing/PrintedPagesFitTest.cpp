@@ -37,7 +37,8 @@ const QString kLongName =
     QString::fromUtf8("北海道産じゃがいもと三陸のわかめを使った具だくさんの味噌汁と土鍋でふっくら炊いた炊き込みご飯、"
                       "季節の香の物を添えた朝定食");
 const QStringList kNames = {QString::fromUtf8("豚肉の生姜焼き"), kLongName, QString::fromUtf8("材料の多いカレー"),
-                            QString::fromUtf8("手順の長い煮物"), QString::fromUtf8("だし巻き卵")};
+                            QString::fromUtf8("手順の長い煮物"), QString::fromUtf8("だし巻き卵"),
+                            QString::fromUtf8("ｶﾞｰﾘｯｸ&ﾊｰﾌﾞ Roasted Chicken with Rosemary and Lemon")};
 
 QString unescape(QString s)
 {
@@ -63,9 +64,11 @@ std::vector<Page> readBoxes(const QString& xhtml)
     return pages;
 }
 
-// A dish name is on the pages whole, or its beginning followed by "…".
-bool namePresent(const QString& text, const QString& name)
+// A dish name is on the pages whole, or its beginning followed by "…"
+// (blanks aside: pdftotext splits words at them).
+bool namePresent(const QString& text, QString name)
 {
+    name.remove(' ');
     if (text.contains(name))
         return true;
     for (qsizetype n = name.size() - 1; n >= 2; --n)
@@ -164,7 +167,7 @@ protected:
         for (const QString& name : kNames) {
             EXPECT_TRUE(namePresent(all, name)) << what << ": no " << name.toStdString();
             // A name that is not there whole was cut: the list says so.
-            if (!all.contains(name))
+            if (!all.contains(QString(name).remove(' ')))
                 EXPECT_TRUE(err.contains(": " + name + "\n"))
                     << what << ": the cut list misses " << name.toStdString() << "\n" << err.toStdString();
         }
