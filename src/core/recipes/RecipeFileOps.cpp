@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 #include <optional>
 #include <unordered_set>
 
@@ -203,6 +205,55 @@ std::string RecipeFileState::fileName() const
 
 void setRecipeRewriteHook(RecipeRewriteHook hook) { g_rewriteHook = hook; }
 
+FileStamp fileStampOf(const std::string& localPath)
+{
+    FileStamp stamp;
+    struct stat st;
+    if (localPath.empty() || ::stat(localPath.c_str(), &st) != 0)
+        return stamp;
+    stamp.device = static_cast<unsigned long long>(st.st_dev);
+    stamp.inode = static_cast<unsigned long long>(st.st_ino);
+    stamp.size = static_cast<long long>(st.st_size);
+    stamp.mtimeNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    return stamp;
+}
+
+void noteListedFile(const std::string& localPath, const FileStamp& before, std::uint64_t hash)
+{
+    RecipeFileState& state = recipeFile();
+    state.listedPath = localPath;
+    state.listedStamp = before;
+    state.listedHash = hash;
+}
+
+void noteListedFile(const std::string& localPath)
+{
+    const FileStamp before = fileStampOf(localPath);
+    RecipeFileReader in(localPath);
+    RecipeLine line;
+    while (in.nextLine(line)) {}
+    noteListedFile(localPath, before, in.contentHash());
+}
+
+bool listedFileChanged()
+{
+    const RecipeFileState& state = recipeFile();
+    const std::string path = state.localPath();
+    return !state.listedPath.empty() && state.listedPath == path && fileStampOf(path) != state.listedStamp;
+}
+
+std::string changedOutsideMessage(const std::string& path)
+{
+    return "レシピファイル「" + path + "」は、一覧を読み込んだ後に他のプログラムによって変更されました。"
+           + kLineEnd + "何も書き込んでいません。一覧を読み込み直します。";
+}
+
+std::string notCp932WriteMessage(const std::string& path)
+{
+    return "レシピファイル「" + path + "」はシフトJIS（CP932）のファイルではないため、書き込めません。"
+           + kLineEnd + "ファイルは変更前のままです。";
+}
+
 // ---------------------------------------------------------------- messages
 
 std::string switchedMessage(const std::string& path, int rows)
@@ -243,6 +294,8 @@ std::string rewriteMessage(RewriteStatus status, const std::string& path, const 
         return "レシピファイル「" + path + "」を読み込めませんでした。"
                + (problem.reason.empty() ? "" : kLineEnd + problem.reason);
     case RewriteStatus::WriteFailed: return rewriteFailedMessage(path, problem.reason);
+    case RewriteStatus::ChangedOutside: return changedOutsideMessage(path);
+    case RewriteStatus::NotCp932: return notCp932WriteMessage(path);
     }
     return {};
 }
@@ -258,6 +311,7 @@ std::string mergeMessage(MergeStatus status, const std::string& ownPath, const s
         return "「" + importPath + "」はシフトJIS（CP932）のレシピファイルではないため、インポートできません。";
     case MergeStatus::CannotReadOwn:
         return "レシピファイル「" + ownPath + "」を読み込めませんでした。" + (reason.empty() ? "" : kLineEnd + reason);
+    case MergeStatus::OwnNotCp932: return notCp932WriteMessage(ownPath);
     case MergeStatus::WriteFailed: return rewriteFailedMessage(ownPath, reason);
     }
     return {};
@@ -460,13 +514,13 @@ struct MergeSide {
 
     void checkText(const std::string& raw)
     {
+        if (utf8)
+            scanUtf8(raw, utf8, multibyte);
         if (!imported)
             return;
         bool ok = true;
         decodeCp932(raw, &ok);
         badCp932 = badCp932 || !ok;
-        if (utf8)
-            scanUtf8(raw, utf8, multibyte);
     }
     void advance()
     {
@@ -476,11 +530,10 @@ struct MergeSide {
         }
         bool ok = true;
         key = mergeKeyOfRaw(line.raw, &ok);
-        if (imported) {
+        if (imported)
             badCp932 = badCp932 || !ok;
-            if (utf8)
-                scanUtf8(line.raw, utf8, multibyte);
-        }
+        if (utf8)
+            scanUtf8(line.raw, utf8, multibyte);
     }
 };
 
@@ -517,6 +570,7 @@ MergeStatus MergeRecipeFiles(const std::string& ownPath, const std::string& impo
     std::unordered_set<std::string> remembered;
     RecipeLine line;
     while (a.in.nextLine(line) && line.kind == RecipeLineKind::Header) {
+        a.checkText(line.raw);
         out.write(line.raw);
         out.write(kLineEnd);
         remembered.insert(trimSpaces(line.raw));
@@ -564,6 +618,10 @@ MergeStatus MergeRecipeFiles(const std::string& ownPath, const std::string& impo
         counts = {};
         return fail(MergeStatus::NotCp932);
     }
+    if (a.utf8 && a.multibyte) {
+        counts = {};
+        return fail(MergeStatus::OwnNotCp932);
+    }
     if (imp.readError()) {
         counts = {};
         return fail(MergeStatus::CannotReadImport);
@@ -586,8 +644,15 @@ namespace {
 // One pass over the file: drops record `remove` (0: none) and puts `newLine`
 // (CP932 bytes, no line end; empty: none) before the first record whose sort
 // key is greater than `key`.
+// The version of the file a rewrite of the current file must find.
+struct ListedVersion {
+    FileStamp stamp;
+    std::uint64_t hash = 0;
+};
+
 RewriteResult rewriteRecords(const std::string& path, int remove, const std::string& newLine,
-                             const std::string& key, bool insert)
+                             const std::string& key, bool insert, const ListedVersion* expected = nullptr,
+                             std::uint64_t* writtenHash = nullptr)
 {
     RewriteResult result;
     auto fail = [&result, &path](RewriteStatus s, const std::string& reason) {
@@ -596,22 +661,45 @@ RewriteResult rewriteRecords(const std::string& path, int remove, const std::str
         result.message = rewriteMessage(s, path, {reason});
         return result;
     };
+    auto changed = [&result, &path] {
+        result.status = RewriteStatus::ChangedOutside;
+        result.recordNumber = -1;
+        result.message = rewriteMessage(result.status, path, {});
+        return result;
+    };
     if (!isFile(path))
         return fail(RewriteStatus::ReadFailed, "");
+    if (expected && fileStampOf(path) != expected->stamp)
+        return changed();
     RecipeFileReader in(path);
     if (!in.isOpen())
         return fail(RewriteStatus::ReadFailed, in.errorString());
-    AtomicFileWriter out(path);
-    if (!out.open())
-        return fail(RewriteStatus::WriteFailed, out.errorString());
+    AtomicFileWriter file(path);
+    if (!file.open())
+        return fail(RewriteStatus::WriteFailed, file.errorString());
+    // Every byte written also goes into the hash of the new version.
+    ContentHash written;
+    struct Out {
+        AtomicFileWriter& file;
+        ContentHash& hash;
+        void write(std::string_view b)
+        {
+            file.write(b);
+            hash.add(b);
+        }
+    } out{file, written};
 
     const std::string columnHeader = encodedOrEmpty(kColumnHeaderLine);
     bool sawColumnHeader = false;
     bool removed = false;
     bool inserted = !insert;
     int next = 1; // number of the next non-"@" line written
+    bool utf8 = true; // so far every line is valid UTF-8 ...
+    bool multibyte = false; // ... and some hold characters beyond ASCII
     RecipeLine line;
     while (in.nextLine(line)) {
+        if (utf8)
+            scanUtf8(line.raw, utf8, multibyte);
         switch (line.kind) {
         case RecipeLineKind::Header:
             out.write(line.raw);
@@ -640,6 +728,13 @@ RewriteResult rewriteRecords(const std::string& path, int remove, const std::str
     }
     if (in.readError())
         return fail(RewriteStatus::ReadFailed, in.errorString());
+    // A UTF-8 file would get CP932 lines: a file in two encodings.
+    if (utf8 && multibyte) {
+        result.status = RewriteStatus::NotCp932;
+        result.recordNumber = -1;
+        result.message = rewriteMessage(result.status, path, {});
+        return result;
+    }
     if (remove > 0 && !removed) {
         result.status = RewriteStatus::NotFound;
         result.message = rewriteMessage(result.status, path, {{}, remove});
@@ -656,8 +751,14 @@ RewriteResult rewriteRecords(const std::string& path, int remove, const std::str
         out.write(kLineEnd);
         result.recordNumber = next;
     }
-    if (!commitWithHook(out))
-        return fail(RewriteStatus::WriteFailed, out.errorString());
+    // The bytes read must be the ones the list came from, and nobody may
+    // have written while this pass read.
+    if (expected && (in.contentHash() != expected->hash || fileStampOf(path) != expected->stamp))
+        return changed();
+    if (!commitWithHook(file))
+        return fail(RewriteStatus::WriteFailed, file.errorString());
+    if (writtenHash)
+        *writtenHash = written.value();
     return result;
 }
 
@@ -682,16 +783,41 @@ bool encodeLine(const std::string& recordLine, std::string& bytes, RewriteResult
     return true;
 }
 
-RewriteResult onCurrentFile(RewriteResult r, bool deleting)
+// The version the current file must still be, when the list was read from it.
+std::optional<ListedVersion> listedVersionOf(const std::string& path)
 {
-    if (r.ok())
-        recipeFile().currentRecord = deleting ? -1 : r.recordNumber;
+    const RecipeFileState& state = recipeFile();
+    if (state.listedPath.empty() || state.listedPath != path)
+        return std::nullopt;
+    return ListedVersion{state.listedStamp, state.listedHash};
+}
+
+// Runs a rewrite of the current file against the listed version; the new
+// content becomes the listed version, as the list is refilled from it.
+template <typename Pass>
+RewriteResult onCurrentFile(bool deleting, Pass pass)
+{
+    RecipeFileState& state = recipeFile();
+    const std::string path = state.localPath();
+    const std::optional<ListedVersion> listed = listedVersionOf(path);
+    std::uint64_t written = 0;
+    RewriteResult r = pass(path, listed ? &*listed : nullptr, &written);
+    if (r.ok()) {
+        state.currentRecord = deleting ? -1 : r.recordNumber;
+        if (listed)
+            noteListedFile(path, fileStampOf(path), written);
+    } else if (r.status == RewriteStatus::ChangedOutside) {
+        state.currentRecord = -1; // its number may name another recipe now
+    }
     return r;
 }
 
 } // namespace
 
-RewriteResult DeleteRecordIn(const std::string& localPath, int r)
+namespace {
+
+RewriteResult deleteIn(const std::string& localPath, int r, const ListedVersion* expected = nullptr,
+                       std::uint64_t* written = nullptr)
 {
     if (r < 2) {
         RewriteResult result;
@@ -699,46 +825,68 @@ RewriteResult DeleteRecordIn(const std::string& localPath, int r)
         result.message = rewriteMessage(result.status, localPath, {{}, r});
         return result;
     }
-    RewriteResult result = rewriteRecords(localPath, r, {}, {}, false);
+    RewriteResult result = rewriteRecords(localPath, r, {}, {}, false, expected, written);
     result.recordNumber = -1;
     return result;
 }
 
-RewriteResult InsertRecordIn(const std::string& localPath, const std::string& recordLine,
-                             const std::string& sortKey)
+RewriteResult insertIn(const std::string& localPath, const std::string& recordLine,
+                       const std::string& sortKey, const ListedVersion* expected = nullptr,
+                       std::uint64_t* written = nullptr)
 {
     RewriteResult result;
     std::string bytes;
     if (!encodeLine(recordLine, bytes, result))
         return result;
-    return rewriteRecords(localPath, 0, bytes, sortKey, true);
+    return rewriteRecords(localPath, 0, bytes, sortKey, true, expected, written);
+}
+
+RewriteResult updateIn(const std::string& localPath, int r, const std::string& recordLine,
+                       const std::string& sortKey, const ListedVersion* expected = nullptr,
+                       std::uint64_t* written = nullptr)
+{
+    RewriteResult result;
+    std::string bytes;
+    if (!encodeLine(recordLine, bytes, result))
+        return result;
+    return rewriteRecords(localPath, r < 2 ? 0 : r, bytes, sortKey, true, expected, written);
+}
+
+} // namespace
+
+RewriteResult DeleteRecordIn(const std::string& localPath, int r) { return deleteIn(localPath, r); }
+
+RewriteResult InsertRecordIn(const std::string& localPath, const std::string& recordLine,
+                             const std::string& sortKey)
+{
+    return insertIn(localPath, recordLine, sortKey);
 }
 
 RewriteResult UpdateRecordIn(const std::string& localPath, int r, const std::string& recordLine,
                              const std::string& sortKey)
 {
-    RewriteResult result;
-    std::string bytes;
-    if (!encodeLine(recordLine, bytes, result))
-        return result;
-    if (r < 2)
-        return rewriteRecords(localPath, 0, bytes, sortKey, true);
-    return rewriteRecords(localPath, r, bytes, sortKey, true);
+    return updateIn(localPath, r, recordLine, sortKey);
 }
 
 RewriteResult DeleteRecord(int r)
 {
-    return onCurrentFile(DeleteRecordIn(recipeFile().localPath(), r), true);
+    return onCurrentFile(true, [&](const std::string& path, const ListedVersion* v, std::uint64_t* w) {
+        return deleteIn(path, r, v, w);
+    });
 }
 
 RewriteResult InsertRecord(const std::string& recordLine, const std::string& sortKey)
 {
-    return onCurrentFile(InsertRecordIn(recipeFile().localPath(), recordLine, sortKey), false);
+    return onCurrentFile(false, [&](const std::string& path, const ListedVersion* v, std::uint64_t* w) {
+        return insertIn(path, recordLine, sortKey, v, w);
+    });
 }
 
 RewriteResult UpdateRecord(int r, const std::string& recordLine, const std::string& sortKey)
 {
-    return onCurrentFile(UpdateRecordIn(recipeFile().localPath(), r, recordLine, sortKey), false);
+    return onCurrentFile(false, [&](const std::string& path, const ListedVersion* v, std::uint64_t* w) {
+        return updateIn(path, r, recordLine, sortKey, v, w);
+    });
 }
 
 } // namespace radovaru

@@ -10,15 +10,33 @@
 // through dialogs(); the recipe window passes a function that refills its
 // list and returns the number of rows.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 namespace radovaru {
 
+// What tells one version of a file from another: a rewrite by another
+// program changes its size, its modification time or (a rename over it) its
+// file number.
+struct FileStamp {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    long long size = -1; // -1: no such file
+    long long mtimeNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+FileStamp fileStampOf(const std::string& localPath);
+
 // The current recipe file and the record the editor shows.
 struct RecipeFileState {
     std::string storedPath; // as in the FILE setting (Windows form, relative where possible)
     int currentRecord = -1; // record number shown in the editor, -1 for none
+    // The file the recipe list was read from and its stamp at that moment:
+    // record numbers are only valid for that version of the file.
+    std::string listedPath;
+    FileStamp listedStamp;
+    std::uint64_t listedHash = 0; // of every byte the list was read from
 
     // Local path of the file (found without case when it exists).
     std::string localPath() const;
@@ -26,6 +44,17 @@ struct RecipeFileState {
     std::string fileName() const;
 };
 RecipeFileState& recipeFile();
+
+// Notes the version of `localPath` the list was read from: its stamp taken
+// before the read and the hash of the bytes read.
+void noteListedFile(const std::string& localPath, const FileStamp& before, std::uint64_t hash);
+// The same for the file as it is now (reads it to hash it).
+void noteListedFile(const std::string& localPath);
+// Whether the current file is no longer the version the list was read from
+// (false when no list was read from it).
+bool listedFileChanged();
+std::string changedOutsideMessage(const std::string& path);
+std::string notCp932WriteMessage(const std::string& path);
 
 // Refills the recipe list and returns its number of rows.
 using ListRefresher = std::function<int()>;
@@ -68,7 +97,7 @@ FileOpResult ImportRecipeFileFrom(const std::string& chosenLocalPath, const List
 
 // The merge itself: current file `ownPath` merged with `importPath`, the
 // result replacing `ownPath`. No dialogs; `error` holds the user's message.
-enum class MergeStatus { Ok, CannotReadImport, NotCp932, CannotReadOwn, WriteFailed };
+enum class MergeStatus { Ok, CannotReadImport, NotCp932, CannotReadOwn, OwnNotCp932, WriteFailed };
 // The user's message for each way an import can fail.
 std::string mergeMessage(MergeStatus status, const std::string& ownPath, const std::string& importPath,
                          const std::string& reason = {});
@@ -77,7 +106,7 @@ MergeStatus MergeRecipeFiles(const std::string& ownPath, const std::string& impo
 
 // ---- record rewrites (editor add, update, delete)
 
-enum class RewriteStatus { Ok, NotFound, Unencodable, LineBreakInside, ReadFailed, WriteFailed };
+enum class RewriteStatus { Ok, NotFound, Unencodable, LineBreakInside, ReadFailed, WriteFailed, ChangedOutside, NotCp932 };
 
 // What a rewrite that did not happen names in its message.
 struct RewriteProblem {
@@ -97,7 +126,9 @@ struct RewriteResult {
 using RecipeFileResult = RewriteResult;
 
 // These work on the current recipe file and keep recipeFile().currentRecord
-// right. They show nothing: the editor command that runs them shows
+// right. When another program changed the file since the list was read,
+// they write nothing and say so (ChangedOutside): the list must be read
+// again. They show nothing: the editor command that runs them shows
 // result.message (one message) when one fails; the file is then unchanged.
 // Deletes record r. The current record number becomes -1.
 RewriteResult DeleteRecord(int r);

@@ -372,6 +372,7 @@ bool RecipeFileReader::fill()
     }
     pos_ = 0;
     end_ = static_cast<std::size_t>(got);
+    hash_.add(std::string_view(buf_.data(), end_));
     return true;
 }
 

@@ -6,6 +6,8 @@
 // Text is UTF-8 here; the reader decodes CP932 lines and keeps the raw bytes
 // so that a rewrite can copy an untouched line exactly as it was.
 
+#include "core/platform/ContentHash.h"
+
 #include <QFile>
 
 #include <cstddef>
@@ -164,6 +166,8 @@ public:
     bool allValidCp932() const { return valid_; }
     // True when the file ended in the middle of reading because of an I/O error.
     bool readError() const { return readError_; }
+    // Hash of every byte read from the file so far.
+    std::uint64_t contentHash() const { return hash_.value(); }
 
 private:
     bool readRawLine(std::string& out);
@@ -178,6 +182,7 @@ private:
     std::vector<char> buf_;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
+    ContentHash hash_;
     int counter_ = 1; // number the next non-header line gets
     RecipeLine current_;
     std::string text_;

@@ -83,6 +83,9 @@ private:
     void showSelected();
     void saveEditor(bool update);
     void deleteSelected();
+    // Tells the user and reads the list again when another program changed
+    // the file since the list was read; true then.
+    bool changedOutside();
     void clearEditor();
     bool loadRecordIntoEditor(int record);
     std::vector<std::string> editorFields() const;

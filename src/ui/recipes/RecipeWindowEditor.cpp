@@ -232,6 +232,8 @@ void RecipeWindow::saveEditor(bool update)
             return;
         }
     }
+    if (changedOutside())
+        return;
     if (pictureChanged_) {
         pictureChanged_ = false;
         if (!savePicture()) // may set the automatic name into txt_yobi_2
@@ -246,6 +248,8 @@ void RecipeWindow::saveEditor(bool update)
         update ? UpdateRecord(recipeFile().currentRecord, line, key) : InsertRecord(line, key);
     if (!result.ok()) {
         dialogs().message(result.message, {}, MsgIcon::Exclamation);
+        if (result.status == RewriteStatus::ChangedOutside)
+            recipeFile().currentRecord = -1;
         refreshRecipeList();
         return;
     }
@@ -269,6 +273,9 @@ void RecipeWindow::deleteSelected()
     const std::string rowText = List1->selectedItems().front()->text().toStdString();
     if (dialogs().message("「" + rowText + "」を削除します", {}, MsgIcon::Exclamation, MsgButtons::OkCancel, 2)
         != MsgAnswer::Ok)
+        return;
+    // Before the picture goes: the record number may name another recipe now.
+    if (changedOutside())
         return;
     recipeFile().currentRecord = record;
     clearPictureArea();
@@ -294,6 +301,16 @@ void RecipeWindow::deleteSelected()
     if (!result.ok())
         dialogs().message(result.message, {}, MsgIcon::Exclamation);
     refreshRecipeList();
+}
+
+bool RecipeWindow::changedOutside()
+{
+    if (!listedFileChanged())
+        return false;
+    dialogs().message(changedOutsideMessage(recipePath()), {}, MsgIcon::Exclamation);
+    recipeFile().currentRecord = -1;
+    refreshRecipeList();
+    return true;
 }
 
 void RecipeWindow::clearEditor()

@@ -92,6 +92,8 @@ void RecipeWindow::refreshRecipeList()
         List1->setUpdatesEnabled(false);
         List1->clear();
         QListWidgetItem* toSelect = nullptr;
+        // Record numbers hold for this version of the file only.
+        const FileStamp stamp = fileStampOf(path);
         RecipeFileReader in(path);
         RecipeRecord record;
         QElapsedTimer timer;
@@ -106,6 +108,7 @@ void RecipeWindow::refreshRecipeList()
             }
             yieldSometimes(timer);
         }
+        noteListedFile(path, stamp, in.contentHash());
         if (toSelect) {
             List1->setCurrentItem(toSelect);
             List1->scrollToItem(toSelect, QAbstractItemView::PositionAtCenter);

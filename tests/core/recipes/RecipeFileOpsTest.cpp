@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 using namespace radovaru;
@@ -387,6 +388,137 @@ TEST(RecordRewrites, DeleteInsertUpdateKeepNumbersAndBytes)
             EXPECT_EQ(in.rawLine() + "\r\n", r.wantLine) << r.name;
         }
     }
+}
+
+namespace {
+
+// Sets a file's modification time back to what it was, so that only its
+// size or its file number can tell.
+void keepMtime(const std::string& path, const struct stat& before)
+{
+    struct timespec times[2] = {before.st_atim, before.st_mtim};
+    utimensat(AT_FDCWD, path.c_str(), times, 0);
+}
+
+} // namespace
+
+TEST(RecordRewrites, AFileChangedByAnotherProgramIsNotWritten)
+{
+    // The list was read from rewriteFixture(): 魚 is record 2, 肉 3, 野菜 4.
+    const std::string inserted = cp932(rec("貝", "浅蜊", "酒蒸し")) + "\r\n"; // 貝 sorts first
+    struct Change { const char* name; void (*apply)(const std::string& path, const std::string& inserted); };
+    const Change changes[] = {
+        {"a sync client inserts a line", [](const std::string& p, const std::string& ins) {
+             std::string b = readBytes(p);
+             b.insert(b.find(cp932(rec("魚", "鮭", "塩焼き"))), ins);
+             writeBytes(p, b);
+         }},
+        {"same size, another time", [](const std::string& p, const std::string&) {
+             std::string b = readBytes(p);
+             b[b.find("qk")] = 'Q';
+             struct stat st {};
+             stat(p.c_str(), &st);
+             writeBytes(p, b);
+             st.st_mtim.tv_sec -= 10;
+             keepMtime(p, st);
+         }},
+        {"same size, time and file: written in place within one clock tick", [](const std::string& p, const std::string&) {
+             struct stat st {};
+             stat(p.c_str(), &st);
+             std::string b = readBytes(p);
+             b[b.find("qk")] = 'Q';
+             writeBytes(p, b);
+             keepMtime(p, st);
+         }},
+        {"same size and time, renamed over it by an editor", [](const std::string& p, const std::string&) {
+             struct stat st {};
+             stat(p.c_str(), &st);
+             std::string b = readBytes(p);
+             b[b.find("qk")] = 'Q';
+             writeBytes(p + ".new", b);
+             keepMtime(p + ".new", st);
+             std::rename((p + ".new").c_str(), p.c_str());
+         }},
+    };
+    struct Op { const char* name; std::function<RewriteResult()> run; };
+    const Op ops[] = {
+        {"delete", [] { return DeleteRecord(3); }},
+        {"update", [] { return UpdateRecord(3, lineOf("肉", "豚", "生姜焼き"), keyOf("肉", "豚", "生姜焼き")); }},
+        {"add", [] { return InsertRecord(lineOf("鶏", "もも", "唐揚げ"), keyOf("鶏", "もも", "唐揚げ")); }},
+    };
+    for (const Change& c : changes) {
+        for (const Op& op : ops) {
+            const std::string name = std::string(c.name) + ", then " + op.name;
+            Fixture f;
+            f.useFile("RADOVARU.csv", rewriteFixture());
+            const std::string path = f.home.file("RADOVARU.csv");
+            noteListedFile(path);
+            recipeFile().currentRecord = 3;
+            c.apply(path, inserted);
+            const std::string theirs = readBytes(path);
+
+            RewriteResult res = op.run();
+            EXPECT_EQ(res.status, RewriteStatus::ChangedOutside) << name;
+            EXPECT_EQ(res.message, changedOutsideMessage(path)) << name;
+            EXPECT_EQ(readBytes(path), theirs) << name;
+            EXPECT_EQ(recipeFile().currentRecord, -1) << name;
+        }
+    }
+
+    // Read again, the record numbers are right: the delete removes 肉, now
+    // record 4, and the other program's line stays.
+    Fixture f;
+    f.useFile("RADOVARU.csv", rewriteFixture());
+    const std::string path = f.home.file("RADOVARU.csv");
+    noteListedFile(path);
+    changes[0].apply(path, inserted);
+    ASSERT_EQ(DeleteRecord(3).status, RewriteStatus::ChangedOutside);
+    noteListedFile(path);
+    EXPECT_FALSE(listedFileChanged());
+    ASSERT_TRUE(DeleteRecord(4).ok());
+    const std::string after = readBytes(path);
+    EXPECT_NE(after.find(inserted), std::string::npos);
+    EXPECT_EQ(after.find(cp932("角煮")), std::string::npos);
+    EXPECT_NE(after.find(cp932("塩焼き")), std::string::npos);
+    // Its own rewrite does not count as a change by another program.
+    EXPECT_FALSE(listedFileChanged());
+    EXPECT_TRUE(InsertRecord(lineOf("鶏", "もも", "唐揚げ"), keyOf("鶏", "もも", "唐揚げ")).ok());
+}
+
+TEST(RecordRewrites, AUtf8RecipeFileIsNotWritten)
+{
+    const std::string utf8 = "@TITLE=mine\r\n" + std::string(kColumnHeaderLine) + "\r\n"
+                             + rec("肉", "豚", "角煮") + "\r\n";
+    struct Row { const char* name; std::function<RewriteResult()> run; };
+    const Row rows[] = {
+        {"add", [] { return InsertRecord(lineOf("鶏", "もも", "唐揚げ"), keyOf("鶏", "もも", "唐揚げ")); }},
+        {"update", [] { return UpdateRecord(2, lineOf("鶏", "もも", "唐揚げ"), keyOf("鶏", "もも", "唐揚げ")); }},
+        {"delete", [] { return DeleteRecord(2); }},
+    };
+    for (const Row& r : rows) {
+        Fixture f;
+        f.useFile("RADOVARU.csv", utf8);
+        const std::string path = f.home.file("RADOVARU.csv");
+        RewriteResult res = r.run();
+        EXPECT_EQ(res.status, RewriteStatus::NotCp932) << r.name;
+        EXPECT_NE(res.message.find("シフトJIS（CP932）のファイルではないため、書き込めません"), std::string::npos)
+            << r.name;
+        EXPECT_EQ(readBytes(path), utf8) << r.name;
+    }
+    // Nor is another author's file merged into it.
+    Fixture f;
+    f.useFile("RADOVARU.csv", utf8);
+    writeBytes(f.home.file("other.csv"), cp932(kColumnHeaderLine) + "\r\n" + cp932(rec("魚", "鮭", "塩焼き")) + "\r\n");
+    ImportCounts counts;
+    std::string error;
+    EXPECT_EQ(MergeRecipeFiles(f.home.file("RADOVARU.csv"), f.home.file("other.csv"), counts, &error),
+              MergeStatus::OwnNotCp932);
+    EXPECT_EQ(error, notCp932WriteMessage(f.home.file("RADOVARU.csv")));
+    EXPECT_EQ(readBytes(f.home.file("RADOVARU.csv")), utf8);
+    // An ASCII-only file is CP932 as well: it takes the new record.
+    Fixture g;
+    g.useFile("RADOVARU.csv", "@TITLE=x\r\ncolumns\r\n");
+    EXPECT_TRUE(InsertRecord(lineOf("鶏", "もも", "唐揚げ"), keyOf("鶏", "もも", "唐揚げ")).ok());
 }
 
 TEST(RecordRewrites, FilesWithoutRecordsOrColumnHeader)

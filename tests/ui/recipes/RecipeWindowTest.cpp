@@ -483,6 +483,42 @@ TEST_F(RecipeWindowTest, FailedRewriteIsReportedNotTakenForSuccess)
     expectIdle();
 }
 
+TEST_F(RecipeWindowTest, AnotherProgramsLineSurvivesAndTheRightRecipeIsDeleted)
+{
+    // While the window shows the file, a sync client puts a recipe first.
+    const std::string aji = "魚,アジ,アジの塩焼き,0|0|0|0|0|0|0|,3,0,アジ,焼く,,,,,主菜,和風,普通,格安,,妻\r\n";
+    const std::string theirs = sj(kHead + aji + kSaba + kTonjiru + kStew + kGyudon + kYasai);
+    writeBytes(home->file("RADOVARU.csv"), theirs);
+
+    struct Step { const char* name; const char* button; int record; };
+    const Step steps[] = {
+        {"delete", "Cmd_Update_3", 3},
+        {"update", "Cmd_Update_2", 3},
+        {"add", "Cmd_Update_1", 3},
+    };
+    for (const Step& s : steps) {
+        showRecord(s.record); // 豚汁 in the list the window read
+        get<QLineEdit>("Txt_key1")->setText(u("豚汁改"));
+        fake.clear();
+        fake.answers = {MsgAnswer::Ok, MsgAnswer::Ok};
+        click(s.button);
+        ASSERT_FALSE(fake.messages().empty()) << s.name;
+        EXPECT_EQ(fake.messages().back(), changedOutsideMessage(home->file("RADOVARU.csv"))) << s.name;
+        EXPECT_EQ(fileBytes(), theirs) << s.name;
+        expectIdle();
+        // The list was read again: 豚汁 is record 4 now.
+        EXPECT_EQ(listed(), (std::vector<int>{2, 3, 4, 5, 6, 7})) << s.name;
+        writeBytes(home->file("RADOVARU.csv"), theirs); // and changed once more
+    }
+
+    fake.clear();
+    window->refreshRecipeList();
+    selectRecord(4);
+    fake.answers = {MsgAnswer::Ok};
+    click("Cmd_Update_3");
+    EXPECT_EQ(fileBytes(), sj(kHead + aji + kSaba + kStew + kGyudon + kYasai));
+}
+
 TEST_F(RecipeWindowTest, AddKeepsExtraFieldsOfTheShownRecipeButNotAfterClear)
 {
     showRecord(5);
