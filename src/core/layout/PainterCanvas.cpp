@@ -86,7 +86,14 @@ QFont PainterCanvas::qtFont(const CanvasFont& f) const
     // Drawn in device pixels: the size that gives f.points at sy_ pixels a
     // millimetre on a device of this logical resolution.
     const double dpi = device_ ? device_->logicalDpiY() : 72;
-    font.setPointSizeF(std::max(0.1, f.points * sy_ * 25.4 / dpi));
+    double px = f.points * sy_ * 25.4 / 72;
+    // Qt sets a font in whole pixels, rounding to the nearest: an em could
+    // come out a fraction of a pixel taller than the lines one em apart that
+    // the standard fonts are laid out with, and two lines would touch. Half
+    // a pixel or more below it, they never do.
+    if (designedLineAdvanceMm(f.name, f.points) && px >= 2)
+        px = std::floor(px - 0.5);
+    font.setPointSizeF(std::max(0.1, px * 72 / dpi));
     return font;
 }
 

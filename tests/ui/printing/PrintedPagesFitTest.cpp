@@ -158,7 +158,7 @@ protected:
                 for (std::size_t j = i + 1; j < w.size(); ++j) {
                     const double ox = std::min(w[i].x2, w[j].x2) - std::max(w[i].x1, w[j].x1);
                     const double oy = std::min(w[i].y2, w[j].y2) - std::max(w[i].y1, w[j].y1);
-                    if (ox > tol && oy > tol && ++overlaps <= 3)
+                    if (ox > 0 && oy > 0 && ++overlaps <= 3) // however thin
                         ADD_FAILURE() << what << ", page " << p + 1 << ": \"" << w[i].text.toStdString()
                                       << "\" and \"" << w[j].text.toStdString() << "\" drawn over each other";
                 }
