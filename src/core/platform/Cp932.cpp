@@ -1,10 +1,13 @@
 #include "core/platform/Cp932.h"
 
+#include <QString>
+
 #include <iconv.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <mutex>
+#include <vector>
 
 namespace radovaru {
 
@@ -195,6 +198,113 @@ char32_t singleByte(unsigned char b)
 }
 
 } // namespace
+
+namespace {
+
+// Every character that some CP932 code decodes to, from the decoding table.
+const std::vector<bool>& holdableBmp()
+{
+    static const std::vector<bool> set = [] {
+        std::vector<bool> v(0x10000, false);
+        for (char32_t c : doubleByteTable())
+            if (c && c < 0x10000)
+                v[c] = true;
+        return v;
+    }();
+    return set;
+}
+
+// Close forms for characters that web pages and mails bring and that
+// neither CP932 nor their NFKC form holds.
+char32_t nearForm(char32_t c)
+{
+    switch (c) {
+    case 0x2022: // • bullet
+    case 0x2023: // ‣
+    case 0x2043: // ⁃
+    case 0x2219: // ∙
+    case 0x22C5: // ⋅
+    case 0x25E6: // ◦
+    case 0x00B7: // ·
+    case 0x2027: return 0x30FB; // ‧
+    case 0x2010:
+    case 0x2011:
+    case 0x2012:
+    case 0x2013: return 0x2010; // hyphens and the en dash: ‐
+    case 0x22EF: return 0x2026; // ⋯ midline ellipsis: …
+    case 0x2729: // ✩
+    case 0x272A:
+    case 0x272B:
+    case 0x272C:
+    case 0x272D:
+    case 0x272E:
+    case 0x2730: return 0x2606; // outlined stars: ☆
+    case 0x2605:
+    case 0x2726:
+    case 0x2727:
+    case 0x2736: return 0x2605; // filled stars: ★
+    case 0x266B:
+    case 0x266C: return 0x266A; // ♫ ♬: ♪
+    case 0x2714:
+    case 0x2713: return 0x30FB; // check marks used as bullets
+    default: return 0;
+    }
+}
+
+bool invisibleMark(char32_t c)
+{
+    return (c >= 0xFE00 && c <= 0xFE0F) || c == 0x200B || c == 0x200C || c == 0x200D || c == 0x2060
+           || c == 0xFEFF || (c >= 0xE0100 && c <= 0xE01EF);
+}
+
+} // namespace
+
+bool cp932CanHold(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F) || windowsSingleByteFor(c) >= 0)
+        return true;
+    return c < 0x10000 && holdableBmp()[c];
+}
+
+std::string closestCp932Text(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        unsigned char b = static_cast<unsigned char>(utf8[i]);
+        if (b < 0x80) {
+            out += static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        char32_t c = nextUtf8(utf8, i);
+        if (cp932CanHold(c)) {
+            appendUtf8(out, c);
+            continue;
+        }
+        if (invisibleMark(c))
+            continue;
+        if (char32_t n = nearForm(c); n && cp932CanHold(n)) {
+            appendUtf8(out, n);
+            continue;
+        }
+        // A compatibility form (a ligature, a circled or full-width variant)
+        // whose plain form CP932 has.
+        const char32_t one[1] = {c};
+        const QString k = QString::fromUcs4(one, 1).normalized(QString::NormalizationForm_KC);
+        const std::u32string plain = k.toStdU32String();
+        bool fits = !plain.empty() && plain != std::u32string(1, c);
+        for (char32_t p : plain)
+            fits = fits && cp932CanHold(p) && !isStrayControl(p);
+        if (fits) {
+            for (char32_t p : plain)
+                appendUtf8(out, p);
+            continue;
+        }
+        appendUtf8(out, c);
+    }
+    return out;
+}
 
 std::string decodeCp932(std::string_view bytes, bool* ok)
 {

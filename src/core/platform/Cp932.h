@@ -28,6 +28,22 @@ Cp932Encoding encodeCp932(std::string_view utf8);
 // The user's message for a refused character, naming it.
 std::string unencodableMessage(char32_t c);
 
+// True when CP932 has a code for c (the Windows single bytes included).
+bool cp932CanHold(char32_t c);
+
+// Text from outside (a web page, a mail) made fit for the recipe file where a
+// close form exists: compatibility forms by NFKC when the result is CP932,
+// bullets to "・", dashes and hyphens to the CP932 ones, invisible marks
+// (variation selectors, zero-width spaces) dropped. Other characters stay.
+std::string closestCp932Text(std::string_view utf8);
+
+// A control character that no recipe box may hold: C0 and C1 controls and
+// DEL, except tab, line feed and carriage return.
+inline bool isStrayControl(char32_t c)
+{
+    return (c < 0x20 && c != U'\t' && c != U'\n' && c != U'\r') || c == 0x7F || (c >= 0x80 && c <= 0x9F && c != 0x80);
+}
+
 // Maps the few characters in which Unix and Windows Japanese text differ
 // (U+301C to U+FF5E and so on) to the Windows form.
 std::string normaliseUnixText(std::string_view utf8);

@@ -2,6 +2,7 @@
 
 #include "core/platform/Cp932.h"
 #include "core/search/RecipeClassTables.h"
+#include "core/search/RecipeHeadings.h"
 
 #include <algorithm>
 #include <array>
@@ -374,12 +375,13 @@ std::size_t editorLength(V s)
     return s.size() + static_cast<std::size_t>(std::count(s.begin(), s.end(), kBreak));
 }
 
-// Clipboard text from Linux programs: LF or CR LF breaks, no-break spaces from
-// web pages (which the Windows clipboard turned into spaces) and invisible
-// zero-width marks that no recipe file could hold.
+// Clipboard text from Linux programs and web pages: LF or CR LF breaks,
+// no-break spaces (which the Windows clipboard turned into spaces), control
+// characters that no recipe box may hold, and characters that CP932 lacks
+// but has a close form of (bullets, compatibility forms, invisible marks).
 U prepareText(std::string_view utf8)
 {
-    U text = toU32(normaliseUnixText(utf8));
+    U text = toU32(closestCp932Text(normaliseUnixText(utf8)));
     U out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -390,55 +392,569 @@ U prepareText(std::string_view utf8)
                 ++i;
             out += kBreak;
             break;
-        case 0x00A0: out += U' '; break;
-        case 0x200B:
-        case 0x200C:
-        case 0x200D:
-        case 0x2060:
-        case 0xFEFF: break;
-        default: out += c; break;
+        case U'\v':
+        case U'\f':
+        case 0x2028:
+        case 0x2029: out += kBreak; break;
+        case 0x00A0:
+        case 0x2002:
+        case 0x2003:
+        case 0x2009:
+        case 0x202F: out += U' '; break;
+        default:
+            if (!isStrayControl(c))
+                out += c;
+            break;
         }
     }
     return out;
 }
+
+// ---- Headings and the lines around them ---------------------------------------
+
+namespace words = recipewords;
+
+bool hasAnyOf(V s, words::Words list)
+{
+    for (V w : list)
+        if (has(s, w))
+            return true;
+    return false;
+}
+
+bool equalsAnyOf(V s, words::Words list)
+{
+    for (V w : list)
+        if (s == w)
+            return true;
+    return false;
+}
+
+bool endsWithAnyOf(V s, words::Words list)
+{
+    for (V w : list)
+        if (endsWith(s, w))
+            return true;
+    return false;
+}
+
+bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool isCircledNumber(char32_t c) { return c >= 0x2460 && c <= 0x2473; } // ① .. ⑳
+
+// Marks around a heading: brackets, decorations, bullets, rules, colons.
+constexpr V kHeadingMarks = U"【】[]［］()（）<>＜＞〈〉《》「」『』〔〕■□◆◇●○◎★☆▼▽▲△♪*＊・-─━=＝|｜#＃~～:：　 .．\t\\/";
+
+bool isHeadingMark(char32_t c) { return kHeadingMarks.find(c) != npos; }
+
+// The heading word of a line: marks, a leading number and a trailing colon
+// taken away. Empty when the line is too long to be a heading.
+U headingCore(V line)
+{
+    V t = trimmed(line);
+    if (t.size() > 40)
+        return {};
+    std::size_t b = 0, e = t.size();
+    while (b < e && isHeadingMark(t[b]))
+        ++b;
+    // "2. 作り方", "① 手順": a number before the heading.
+    std::size_t n = b;
+    while (n < e && (isDigit(t[n]) || isCircledNumber(t[n])))
+        ++n;
+    if (n > b && n < e && isHeadingMark(t[n])) {
+        b = n;
+        while (b < e && isHeadingMark(t[b]))
+            ++b;
+    }
+    while (e > b && isHeadingMark(t[e - 1]))
+        --e;
+    // Inner spaces stay: "手 順" (from an ideographic space) is no heading.
+    return U(t.substr(b, e - b));
+}
+
+bool coreIn(const U& core, words::Words list)
+{
+    if (core.empty())
+        return false;
+    for (V w : list)
+        if (core == w)
+            return true;
+    return false;
+}
+
+enum class Heading { None, Ingredients, Method, Memo };
+
+Heading headingOnly(V line)
+{
+    const U core = headingCore(line);
+    if (core.empty())
+        return Heading::None;
+    if (coreIn(core, words::methodHeadings()))
+        return Heading::Method;
+    if (coreIn(core, words::memoHeadings()))
+        return Heading::Memo;
+    if (coreIn(core, words::ingredientHeadings()))
+        return Heading::Ingredients;
+    return Heading::None;
+}
+
+// "メモ：…", "コメント:…" at the start of a line.
+bool startsWithMemoWord(V line)
+{
+    V t = trimmed(line);
+    std::size_t b = 0;
+    while (b < t.size() && isHeadingMark(t[b]) && t[b] != U':')
+        ++b;
+    t.remove_prefix(b);
+    for (V w : words::memoLineStarts()) {
+        if (!startsWith(t, w))
+            continue;
+        V rest = trimmed(t.substr(w.size()));
+        std::size_t m = 0;
+        while (m < rest.size() && (rest[m] == U'】' || rest[m] == U']' || rest[m] == U'>' || rest[m] == U'＞'))
+            ++m;
+        rest.remove_prefix(m);
+        if (startsWith(rest, U":") || startsWith(rest, U"："))
+            return true;
+    }
+    return false;
+}
+
+// The step number a line begins with: "3.", "3)", "(3)", "③", "3" alone,
+// "3 text"; 0 when none. A decimal ("1.7g") is no step number.
+int leadingStepNumber(V line)
+{
+    V t = trimmed(line);
+    if (t.empty())
+        return 0;
+    if (isCircledNumber(t[0]))
+        return static_cast<int>(t[0] - 0x2460) + 1;
+    std::size_t i = 0;
+    bool bracket = false;
+    if (t[0] == U'(' || t[0] == U'【' || t[0] == U'[') {
+        bracket = true;
+        ++i;
+    }
+    int n = 0;
+    std::size_t digits = 0;
+    while (i < t.size() && isDigit(t[i]) && digits < 3) {
+        n = n * 10 + static_cast<int>(t[i] - U'0');
+        ++i;
+        ++digits;
+    }
+    if (digits == 0 || digits > 2)
+        return 0;
+    if (i == t.size())
+        return bracket ? 0 : n;
+    char32_t next = t[i];
+    if (bracket)
+        return (next == U')' || next == U'】' || next == U']') ? n : 0;
+    if (next == U'.' || next == U'．') {
+        if (i + 1 < t.size() && isDigit(t[i + 1]))
+            return 0; // 1.7g
+        return n;
+    }
+    if (V(U" 　)）、,:").find(next) != npos)
+        return n;
+    return 0;
+}
+
+// A line of nutrition values only: "1.7g", "塩分 1.7g", "カロリー",
+// "エネルギー 619kcal たんぱく質 24.0g", "(1人分 238kcal、塩分4.5g)".
+bool isNutrientLine(V line, bool bareAmountCounts)
+{
+    V t = trimmed(line);
+    if (t.empty() || t.size() > 120)
+        return false;
+    U rest(t);
+    bool named = false;
+    for (V w : words::nutrientNames())
+        if (has(rest, w)) {
+            named = true;
+            rest = replaceAll(rest, w, U"");
+        }
+    bool footnote = false;
+    for (V w : {V(U"1人分あたり"), V(U"1人当たり"), V(U"1人分当たり"), V(U"1人分"), V(U"1食分"), V(U"全量"),
+                V(U"あたり"), V(U"当たり"), V(U"相当量"), V(U"目安"), V(U"約")}) {
+        if (has(rest, w)) {
+            footnote = footnote || w != V(U"約");
+            rest = replaceAll(rest, w, U"");
+        }
+    }
+    bool unit = false;
+    for (V w : words::nutrientUnits())
+        if (has(rest, w)) {
+            unit = true;
+            rest = replaceAll(rest, w, U"");
+        }
+    bool digit = false;
+    for (char32_t c : rest) {
+        if (isDigit(c)) {
+            digit = true;
+            continue;
+        }
+        if (V(U" 　.,、:：()（）[]【】/・-～~※*＊|").find(c) != npos)
+            continue;
+        return false;
+    }
+    if (named || (footnote && (digit || unit)))
+        return true;
+    return bareAmountCounts && digit && unit;
+}
+
+// The text outside brackets: "材料(直径7cmのもの1本分)" is a heading although
+// its bracket holds a particle.
+U outsideBrackets(V s)
+{
+    U out;
+    int depth = 0;
+    for (char32_t c : s) {
+        if (V(U"(（【[［<＜〈").find(c) != npos) {
+            ++depth;
+            continue;
+        }
+        if (V(U")）】]］>＞〉").find(c) != npos) {
+            depth = std::max(0, depth - 1);
+            continue;
+        }
+        if (depth == 0)
+            out += c;
+    }
+    return out;
+}
+
+bool isIngredientsHeadingLine(V s)
+{
+    if (!hasAny(s, {U"ざいりょう", U"材 量", U"材料", U"材 料", U"用意するもの"}))
+        return false;
+    if (has(s, U":") || !hasAny(s, {U"費", U"の", U"に", U"を", U"は", U"が", U"全"}))
+        return true;
+    const U outside = outsideBrackets(s);
+    return outside.size() <= 12 && hasAny(outside, {U"材料", U"材 料"})
+           && !hasAny(outside, {U"費", U"の", U"に", U"を", U"は", U"が", U"全"});
+}
+
+// What a heading says about quantity only: "2人分", "(30個分)", "二人分",
+// "つくりやすい分量". It belongs to no ingredient.
+bool quantityOnly(V s)
+{
+    U core = outsideBrackets(s);
+    if (core.empty())
+        core = headingCore(s);
+    else {
+        U inner;
+        for (char32_t c : s)
+            if (!isHeadingMark(c))
+                inner += c;
+        core = inner;
+    }
+    U rest;
+    for (char32_t c : core)
+        if (!isDigit(c) && V(U"一二三四五六七八九十約～~-/・ ").find(c) == npos)
+            rest += c;
+    if (rest.empty())
+        return false;
+    for (V w : {V(U"人分"), V(U"人前"), V(U"個分"), V(U"枚分"), V(U"本分"), V(U"台分"), V(U"皿分"), V(U"杯分"),
+                V(U"切れ分"), V(U"食分"), V(U"人"), V(U"つくりやすい分量"), V(U"作りやすい分量")})
+        if (rest == w)
+            return true;
+    return false;
+}
+
+// ---- Choosing the dish name -------------------------------------------------------
+
+bool hasMeaning(char32_t c)
+{
+    return (c >= 0x3041 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xFF66 && c <= 0xFF9F)
+           || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c == 0x3005;
+}
+
+// The line as a dish name would read: decorations gone, a leading section
+// number ("5-1 ") dropped.
+U withoutLeadingLabel(V line);
+
+U titleForm(V line)
+{
+    U t = withoutLeadingLabel(line);
+    decorationsToSpaces(t, true);
+    V v = trimmed(t);
+    std::size_t i = 0;
+    bool hyphen = false;
+    while (i < v.size() && (isDigit(v[i]) || v[i] == U'-')) {
+        hyphen = hyphen || v[i] == U'-';
+        ++i;
+    }
+    if (hyphen && i > 1 && i < v.size() && v[i] == U' ')
+        v = trimmed(v.substr(i));
+    return U(v);
+}
+
+// "【主菜】本格油淋鶏", "【お子が爆食】…サラダ": the label before the name goes.
+U withoutLeadingLabel(V line)
+{
+    V t = trimmed(line);
+    if (t.empty() || (t[0] != U'【' && t[0] != U'['))
+        return U(t);
+    std::size_t close = t.find(t[0] == U'【' ? U'】' : U']');
+    if (close == npos || close + 1 >= t.size())
+        return U(t);
+    V rest = trimmed(t.substr(close + 1));
+    if (std::count_if(rest.begin(), rest.end(), hasMeaning) < 2)
+        return U(t);
+    return U(rest);
+}
+
+// 『X』のレシピ, 「X」の作り方: the name a page gives its recipe.
+U quotedRecipeName(V line)
+{
+    for (auto [open, close] : {std::pair<char32_t, char32_t>{U'『', U'』'}, {U'「', U'」'}}) {
+        std::size_t a = line.find(open);
+        if (a == npos)
+            continue;
+        std::size_t b = line.find(close, a + 1);
+        if (b == npos || b == a + 1)
+            continue;
+        V after = line.substr(b + 1);
+        if (startsWith(after, U"のレシピ") || startsWith(after, U"の作り方") || startsWith(after, U"のつくり方")
+            || startsWith(after, U"レシピ"))
+            return U(line.substr(a + 1, b - a - 1));
+    }
+    return {};
+}
+
+bool dishLike(V name)
+{
+    if (classifyDish(name))
+        return true;
+    U g, i;
+    classifyIngredient(name, g, i);
+    if (!g.empty() || !i.empty())
+        return true;
+    return hasAnyOf(name, words::dishHints());
+}
+
+// "酒…小さじ2", "豚バラ肉・・・適量", "サラダ油 適宜": an ingredient with its amount.
+bool ingredientLike(V s)
+{
+    if (hasAny(s, {U"…", U"・・", U"⋯", U"......", U"‥", U"..."}))
+        return true;
+    if (hasAny(s, {U"大さじ", U"小さじ", U"少々", U"適量", U"適宜", U"ひとつまみ", U"カップ"}))
+        return true;
+    V t = trimmed(s);
+    // A trailing amount: digits and a unit at the end of the line.
+    for (V unit : {V(U"g"), V(U"kg"), V(U"ml"), V(U"cc"), V(U"個"), V(U"本"), V(U"枚"), V(U"切れ"), V(U"かけ"),
+                   V(U"片"), V(U"袋"), V(U"パック"), V(U"束"), V(U"合"), V(U"尾"), V(U"杯"), V(U"株"), V(U"玉")}) {
+        if (!endsWith(t, unit))
+            continue;
+        V before = t.substr(0, t.size() - unit.size());
+        if (!before.empty() && (isDigit(before.back()) || V(U"/½一二三四五六七八九十半").find(before.back()) != npos))
+            return true;
+    }
+    return false;
+}
+
+// A line that could be the dish name: short, no sentence, no greeting, not
+// the site's furniture, not a value.
+bool acceptableTitle(V line)
+{
+    const U t = titleForm(line);
+    if (t.empty() || t.size() > 30)
+        return false;
+    std::size_t meaning = std::count_if(t.begin(), t.end(), hasMeaning);
+    if (meaning == 0)
+        return false;
+    if (hasAny(t, {U"。", U":", U"：", U"、", U"@", U"http"}))
+        return false;
+    if (hasAnyOf(t, words::greetings()) || hasAnyOf(t, words::pageWords()))
+        return false;
+    if (equalsAnyOf(headingCore(t), words::pageLabels()) || equalsAnyOf(t, words::pageLabels()))
+        return false;
+    if (endsWithAnyOf(t, words::sentenceEndings()) || endsWithAnyOf(t, words::articleEndings()))
+        return false;
+    if (endsWith(t, U"さん") || endsWith(t, U"様") || endsWith(t, U"へ") || endsWith(t, U"より") || endsWith(t, U"さま"))
+        return false;
+    if (t[0] == U'第' && t.size() > 1 && isDigit(t[1]))
+        return false; // 第3話, 第1回
+    if (headingOnly(t) != Heading::None || isIngredientsHeadingLine(t) || isNutrientLine(t, true))
+        return false;
+    // Values: dates, counts, prices, times.
+    U rest;
+    for (char32_t c : t)
+        if (!isDigit(c) && V(U" .,/()-年月日号時間分秒件円人前個枚％%約～~").find(c) == npos)
+            rest += c;
+    std::size_t restMeaning = std::count_if(rest.begin(), rest.end(), hasMeaning);
+    if (restMeaning == 0 || (restMeaning < 2 && t.size() > 4))
+        return false;
+    if (has(t, U"月") && has(t, U"日") && std::any_of(t.begin(), t.end(), isDigit))
+        return false;
+    return true;
+}
+
+// A catchphrase may be acceptable yet no dish: "簡単！", "とろっとあたたまる♪".
+bool acceptableFirstTitle(V line)
+{
+    if (!acceptableTitle(line))
+        return false;
+    const U t = titleForm(line);
+    if (endsWith(t, U"!") || endsWith(t, U"！") || endsWith(t, U"♪"))
+        return dishLike(t);
+    return true;
+}
+
+// A first line that gave way to another title stays in the description
+// unless it is the site's furniture or an address line.
+bool acceptableDescription(V line)
+{
+    if (hasAnyOf(line, words::pageWords()) || equalsAnyOf(headingCore(line), words::pageLabels()))
+        return false;
+    if (endsWith(line, U"さん") || endsWith(line, U"様") || endsWith(line, U"へ") || endsWith(line, U"さま"))
+        return false;
+    if (hasAnyOf(line, words::greetings()) && line.size() < 12)
+        return false;
+    return std::count_if(line.begin(), line.end(), hasMeaning) >= 2;
+}
+
+struct TitleCandidate {
+    U text;         // as the title box would show it
+    int score = 0;
+    int description = -1; // index of its line in the description, -1 when none
+};
 
 // ---- The analysis ---------------------------------------------------------
 
 enum State { BeforeTitle = 0, TitleLine = 1, AfterTitle = 2, Ingredients = 10, Method = 20, Memo = 30 };
 
 struct Analysis {
-    U title, description, ingredients, steps, memo, servings, time, date, calories, protein,
-        carbohydrate, fat, salt, cuisine, cost, specialDiet, kind, group, item;
+    U title, ingredients, steps, memo, servings, time, date, calories, protein, carbohydrate, fat, salt, cuisine,
+        cost, specialDiet, kind, group, item, descriptionText;
+    std::vector<U> description;
     int state = BeforeTitle;
     int methodFlag = 0;
 
+    // Serving counts by where they were read: the ingredients' heading wins
+    // over any other line, a nutrition footnote counts last.
+    U servingsHeading, servingsPlain, servingsNutrition;
+    // Lines before the ingredients, to choose the dish name from.
+    std::vector<TitleCandidate> candidates;
+    std::size_t linesSeen = 0;
+    bool firstTitleAcceptable = true;
+    U firstTitleLine;
+    bool reachedIngredients = false;
+    bool methodStarted = false;
+    int lastStep = 0;
+    V pendingNutrient;   // a nutrient name alone on the previous line
+    bool lastIngredientHasAmount = true;
+    std::size_t linesSinceCandidate = 0;
+    std::size_t ingredientLines = 0;
+    int amountRun = 0; // ingredient-like lines in a row before any heading
+
     void line(U s);
     void finish();
+    bool collectCandidate(V s, int descriptionIndex);
+    void openIngredients();
 };
+
+bool hasAmount(V s)
+{
+    return std::any_of(s.begin(), s.end(), isDigit)
+           || hasAny(s, {U"少々", U"適量", U"適宜", U"お好み", U"ひとつまみ", U"少量", U"各"});
+}
+
+bool looksLikeAmount(V s)
+{
+    V t = trimmed(s);
+    if (t.empty() || t.size() > 20 || has(t, U"。") || leadingStepNumber(t) != 0)
+        return false;
+    for (V w : words::amountStarts())
+        if (startsWith(t, w))
+            return true;
+    return false;
+}
+
+// "- item", "* item", "・item" as plain-text lists give them.
+V withoutBullet(V t)
+{
+    if (t.size() >= 2 && (t[0] == U'-' || t[0] == U'*' || t[0] == U'+') && t[1] == U' ')
+        return trimmed(t.substr(2));
+    return t;
+}
+
+bool Analysis::collectCandidate(V s, int descriptionIndex)
+{
+    if (reachedIngredients || methodStarted || candidates.size() >= 400)
+        return false;
+    TitleCandidate c;
+    U quoted = quotedRecipeName(s);
+    if (!quoted.empty() && acceptableTitle(quoted)) {
+        c.text = titleForm(quoted);
+        c.score += 4;
+    } else if (acceptableTitle(s) && !ingredientLike(s)) {
+        c.text = titleForm(s);
+    } else {
+        return false;
+    }
+    if (dishLike(c.text))
+        c.score += 2;
+    if (endsWith(c.text, U"!") || endsWith(c.text, U"！") || endsWith(c.text, U"♪"))
+        c.score -= 1;
+    // "【煮汁にとろみを】": a sub-heading of the text, not its name.
+    V t = trimmed(s);
+    if (!t.empty() && (t[0] == U'【' || t[0] == U'[' || t[0] == U'<' || t[0] == U'＜'))
+        if (std::count_if(t.begin() + 1, t.end(), [](char32_t ch) { return V(U"】]>＞").find(ch) != npos; }) == 1
+            && V(U"】]>＞").find(t.back()) != npos)
+            c.score -= 2;
+    for (TitleCandidate& other : candidates)
+        if (other.text == c.text || has(other.text, c.text)) {
+            other.score += 1; // a name repeated on the page
+            c.score += 1;
+        }
+    c.description = descriptionIndex;
+    candidates.push_back(std::move(c));
+    linesSinceCandidate = 0;
+    return true;
+}
+
+// The name just above the ingredients is the likeliest dish name.
+void Analysis::openIngredients()
+{
+    if (!reachedIngredients && !candidates.empty() && linesSinceCandidate <= 1)
+        candidates.back().score += 1;
+    state = Ingredients;
+    reachedIngredients = true;
+}
 
 void Analysis::line(U s)
 {
     s.resize(rtrimmed(s).size());
     if (s.empty())
         return;
+    ++linesSeen;
     toHalfWidth(s);
     if (oneCharRepeated(trimmed(s)))
         s.clear(); // a separator line
+    const U original = s;
 
-    // Nutrients.
+    // Nutrients; a value under its name ("塩分" then "1.7g") reads as one.
     static const std::vector<V> noWords;
     static const std::vector<V> calorieUnits = splitList(U"㌍,KCAL,キロカロリ");
     static const std::vector<V> gramUnits = splitList(U"g,グラム");
+    U nutrientText = s;
+    if (!pendingNutrient.empty()) {
+        nutrientText = U(pendingNutrient) + U' ' + s;
+        pendingNutrient = {};
+    }
     if (calories.empty())
-        calories = extractNumber(s, noWords, U".0123456789～", calorieUnits);
+        calories = extractNumber(nutrientText, noWords, U".0123456789～", calorieUnits);
     auto nutrient = [&](U& value, V keyword) {
         if (value.empty())
-            value = extractNumber(s, std::vector<V>{keyword}, V(), gramUnits);
+            value = extractNumber(nutrientText, std::vector<V>{keyword}, V(), gramUnits);
     };
     nutrient(protein, U"蛋白質");
     nutrient(carbohydrate, U"炭水化物");
     nutrient(fat, U"脂質");
     nutrient(salt, U"塩分");
+    for (V w : {V(U"蛋白質"), V(U"炭水化物"), V(U"脂質"), V(U"塩分"), V(U"カロリー"), V(U"エネルギー")})
+        if (trimmed(s) == w)
+            pendingNutrient = w;
 
     if (hasAny(s, {U"和風", U"和食"}))
         cuisine = U"和風";
@@ -482,21 +998,37 @@ void Analysis::line(U s)
         }
     }
 
-    // Title: the first line that holds anything.
+    // Title: the first line that holds anything; whether it reads as a dish
+    // name is decided at the end, from all lines before the ingredients.
+    bool titleLine = false;
     if (state == BeforeTitle && !trimmed(s).empty())
         state = TitleLine;
     if (state == TitleLine) {
+        firstTitleLine = s;
+        firstTitleAcceptable = acceptableFirstTitle(s);
         decorationsToSpaces(s, true);
         title = trimmed(s);
         state = AfterTitle;
+        titleLine = true;
     }
 
-    if (servings.empty()) {
+    const bool ingredientsHeading = isIngredientsHeadingLine(s) || headingOnly(s) == Heading::Ingredients;
+    if (servingsHeading.empty()) {
         static const std::vector<V> servingUnits = splitList(U"人分,人前");
-        servings = extractNumber(s, noWords, U"一二三四五六七八九0123456789～", servingUnits);
-        if (!servings.empty()) {
-            s = replaceAll(s, U"(" + servings + U"人前)", U"");
-            s = replaceAll(s, U"(" + servings + U"人分)", U"");
+        U found = extractNumber(s, noWords, U"一二三四五六七八九0123456789～", servingUnits);
+        if (!found.empty()) {
+            const bool footnote = !ingredientsHeading && hasAnyOf(s, words::nutritionContext());
+            if (ingredientsHeading)
+                servingsHeading = found;
+            else if (footnote) {
+                if (servingsNutrition.empty())
+                    servingsNutrition = found;
+            } else if (servingsPlain.empty())
+                servingsPlain = found;
+            if (!footnote) {
+                s = replaceAll(s, U"(" + found + U"人前)", U"");
+                s = replaceAll(s, U"(" + found + U"人分)", U"");
+            }
         }
     }
 
@@ -517,9 +1049,11 @@ void Analysis::line(U s)
     }
 
     // Ingredients heading.
-    if (hasAny(s, {U"ざいりょう", U"材 量", U"材料", U"材 料", U"用意するもの"})) {
+    if (hasAny(s, {U"ざいりょう", U"材 量", U"材料", U"材 料", U"用意するもの"}) && !ingredientsHeading) {
+        s = replaceAll(s, U"材 量", U"材 料"); // a sentence about the ingredients: no heading
+    } else if (hasAny(s, {U"ざいりょう", U"材 量", U"材料", U"材 料", U"用意するもの"})) {
         s = replaceAll(s, U"材 量", U"材 料");
-        if (has(s, U":") || !hasAny(s, {U"費", U"の", U"に", U"を", U"は", U"が", U"全"})) {
+        {
             if (std::size_t p = s.find(U'料'); p != npos)
                 s.erase(0, p + 1);
             decorationsToSpaces(s, false);
@@ -527,15 +1061,25 @@ void Analysis::line(U s)
             if (startsWith(rest, U":"))
                 rest.remove_prefix(1);
             s = U(rest);
-            state = Ingredients;
+            if (std::all_of(s.begin(), s.end(), isHeadingMark) || quantityOnly(s)
+                || headingOnly(original) == Heading::Ingredients)
+                s.clear(); // only the brackets of "【材料】" or the serving count were left
+            openIngredients();
         }
+    } else if (ingredientsHeading
+               || (!reachedIngredients && !methodStarted && state != TitleLine && !titleLine && quantityOnly(s)
+                   && startsWith(trimmed(s), U"(") && endsWith(trimmed(s), U")"))) {
+        // "(2～3人分)" alone before any heading opens the ingredients too.
+        s.clear();
+        openIngredients();
     }
 
     // Numbered method without a heading.
     if (methodFlag == 0) {
         V t = trimmed(s);
         static constexpr V afterOne = U" 　.．)）】〉]〕}〕］｝＞≫";
-        bool numbered = (t.size() >= 2 && t[0] == U'1' && afterOne.find(t[1]) != npos)
+        bool numbered = (t.size() >= 2 && t[0] == U'1' && afterOne.find(t[1]) != npos
+                         && !((t[1] == U'.' || t[1] == U'．') && t.size() > 2 && isDigit(t[2])))
                         || startsWith(t, U"①") || startsWith(t, U"【1】") || startsWith(t, U"(1)");
         if (numbered) {
             state = Method;
@@ -543,11 +1087,20 @@ void Analysis::line(U s)
         }
     }
 
-    // Method heading.
+    // Method heading: the words of old anywhere in a short line, or any of
+    // the method headings standing alone. A sentence that mentions 作り方
+    // ("…材料、作り方、ポイントを解説します。") is none.
     bool methodHeading = equalsAny(s, {U"下ごしらえ:", U"さあ、つくりますぞ:"}) || startsWith(s, U"作り方")
                          || hasAny(s, {U"下ごしらえ1", U"作 り 方", U"手順1", U"下準備", U"作り方", U"つくりかた",
                                        U"手　順", U"【 COOKING!", U"調理手順"});
-    if (methodHeading && (has(s, U":") || !has(s, U"が"))) {
+    const bool prose = endsWith(trimmed(original), U"。") || (original.size() > 25 && has(original, U"、"));
+    if (methodHeading && prose && !has(original, U":"))
+        methodHeading = false;
+    const Heading alone = titleLine ? Heading::None : headingOnly(s);
+    if (alone == Heading::Method) {
+        s.clear();
+        state = Method;
+    } else if (methodHeading && (has(s, U":") || !has(s, U"が"))) {
         std::size_t p = s.find(U"作り方");
         if (p != npos && trimmed(s).size() > 5)
             s.erase(0, std::min(s.size(), p + 4));
@@ -557,40 +1110,114 @@ void Analysis::line(U s)
     }
     if (startsWith(s, U"| 1"))
         state = Method;
+    if (state == Method)
+        methodStarted = true;
+
+    // A step number that continues the method ends a tip between two steps.
+    if (state == Memo && methodStarted && leadingStepNumber(s) == lastStep + 1)
+        state = Method;
 
     // Memo heading.
     bool memoHeading = equalsAny(s, {U"1人分の栄養価", U"ちょっと一言", U"ポイントはここ", U"アドバイス",
                                      U"おいしくつくるヒント:", U"★ポイント"})
                        || trimmed(s) == U"ポイント"
-                       || hasAny(s, {U"コメント", U"**Point", U"＜感想＞", U"＜アドバイス!＞", U"一言メモ", U"＜一言＞",
-                                     U"☆point☆", U"♪Tip", U"【ポイント】", U"ワンポイント:", U"注意点:", U"◎アドバイス",
-                                     U"メモ", U"MEMO", U"Memo", U"◆今日のコツ！"});
-    if (memoHeading) {
+                       || hasAny(s, {U"**Point", U"＜感想＞", U"＜アドバイス!＞", U"一言メモ", U"＜一言＞", U"☆point☆",
+                                     U"♪Tip", U"【ポイント】", U"ワンポイント:", U"注意点:", U"◎アドバイス",
+                                     U"◆今日のコツ！"})
+                       || startsWithMemoWord(s);
+    if (!titleLine && (memoHeading || alone == Heading::Memo)) {
         for (V cut : {V(U"ワンポイント:"), V(U"コメント:")})
             if (std::size_t p = s.find(cut); p != npos)
                 s.erase(0, p + cut.size());
+        if (startsWithMemoWord(s))
+            if (std::size_t p = s.find(U':'); p != npos)
+                s = U(trimmed(V(s).substr(p + 1)));
+        if (alone == Heading::Memo && s != U"1人分の栄養価")
+            s.clear();
         state = Memo;
+    }
+
+    // Two ingredient lines in a row before any heading ("酒…小さじ2") start
+    // the ingredients there, the first of them included.
+    if (state == AfterTitle && !titleLine && !reachedIngredients && !methodStarted && !s.empty()) {
+        if (ingredientLike(s) && !isNutrientLine(s, true)) {
+            if (++amountRun == 2 && !description.empty()) {
+                U previous = description.back();
+                description.pop_back();
+                if (!candidates.empty() && candidates.back().description == static_cast<int>(description.size()))
+                    candidates.pop_back();
+                state = Ingredients;
+                reachedIngredients = true;
+                decorationsToSpaces(previous, false);
+                ingredients += trimmed(previous);
+                ingredients += kBreak;
+            }
+        } else {
+            amountRun = 0;
+        }
+    }
+    // A method without any heading or number: in the ingredients, the first
+    // sentence after a few ingredients is its first step.
+    if (state == Ingredients && methodFlag == 0 && ingredientLines >= 2 && !s.empty()) {
+        V t = trimmed(s);
+        if ((endsWith(t, U"。") || t.size() > 30) && t.size() >= 12 && !ingredientLike(t)) {
+            state = Method;
+            methodFlag = 2;
+            methodStarted = true;
+        }
+    }
+
+    if (!titleLine && state == AfterTitle) {
+        if (!collectCandidate(s, static_cast<int>(description.size())) && !s.empty() && !isNutrientLine(s, true)
+            && !quantityOnly(s))
+            ++linesSinceCandidate;
+    } else if (!titleLine && state == Memo && !reachedIngredients && !methodStarted) {
+        collectCandidate(s, -1);
+    } else if (titleLine) {
+        collectCandidate(firstTitleLine, -1);
     }
 
     // Collect the line by the section it belongs to.
     switch (state) {
     case AfterTitle:
-        if (trimmed(s) != title) {
-            description += trimmed(s);
-            description += kBreak;
-        }
+        if (trimmed(s) != title && !isNutrientLine(s, true))
+            description.emplace_back(trimmed(s));
         break;
     case Ingredients:
         if (!s.empty()) {
+            if (isNutrientLine(s, false))
+                break;
             decorationsToSpaces(s, false);
-            ingredients += trimmed(s);
+            V t = withoutBullet(trimmed(s));
+            if (t.empty())
+                break;
+            // A name and its amount on two lines, as table cells copy.
+            if (!lastIngredientHasAmount && !ingredients.empty() && looksLikeAmount(t)) {
+                ingredients.pop_back();
+                ingredients += U' ';
+                ingredients += t;
+                ingredients += kBreak;
+                lastIngredientHasAmount = true;
+                break;
+            }
+            ingredients += t;
             ingredients += kBreak;
+            ++ingredientLines;
+            lastIngredientHasAmount = hasAmount(t) || t.size() <= 1 || headingCore(t) != U(t);
         }
         break;
     case Method: {
-        U t(trimmed(s));
-        if (t.empty())
+        U t(withoutBullet(trimmed(s)));
+        if (t.empty() || isNutrientLine(t, true))
             break;
+        if (int n = leadingStepNumber(t))
+            lastStep = n;
+        // A step number alone on its line ("3" from a list) joins the next.
+        if (std::all_of(t.begin(), t.end(), isDigit) && t.size() <= 2) {
+            steps += t;
+            steps += U'.';
+            break;
+        }
         for (char32_t k = U'1'; k <= U'9'; ++k)
             t = replaceFirst(t, U(U"| ") + k, U(1, kBreak) + k + U'.');
         steps += t;
@@ -609,6 +1236,27 @@ void Analysis::line(U s)
 
 void Analysis::finish()
 {
+    // The first line is the title unless it reads as no dish name; then the
+    // best line before the ingredients takes its place.
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < candidates.size(); ++i)
+        if (candidates[i].score > candidates[best].score)
+            best = i; // a tie goes to the line met first
+    const bool firstIsDish = firstTitleAcceptable && dishLike(titleForm(title));
+    const bool better = !candidates.empty() && candidates[best].score >= 2 && !firstIsDish
+                        && candidates[best].text != titleForm(title);
+    if (!candidates.empty() && (!firstTitleAcceptable || better)) {
+        const TitleCandidate& c = candidates[best];
+        if (c.description >= 0 && static_cast<std::size_t>(c.description) < description.size())
+            description.erase(description.begin() + c.description);
+        const U old(trimmed(title));
+        if (!old.empty() && acceptableDescription(old))
+            description.insert(description.begin(), old);
+        title = c.text;
+    } else if (!firstTitleLine.empty()) {
+        title = titleForm(title);
+    }
+
     if (const auto* row = classifyDish(title)) {
         kind = row->kind;
         if (!row->group.empty())
@@ -619,8 +1267,13 @@ void Analysis::finish()
             cuisine = row->cuisine;
     }
 
-    if (!description.empty() && ingredients.empty())
-        std::swap(description, ingredients);
+    U desc;
+    for (const U& l : description) {
+        desc += l;
+        desc += kBreak;
+    }
+    if (!desc.empty() && ingredients.empty())
+        std::swap(desc, ingredients);
 
     // Method: join lines broken after a comma or particle, drop blank lines.
     for (V c : {V(U"、"), V(U"を"), V(U"に"), V(U"の"), V(U"は"), V(U"で")})
@@ -628,6 +1281,7 @@ void Analysis::finish()
     steps = replaceAll(steps, U(2, kBreak), U(1, kBreak));
     steps = U(trimLineBreaks(normaliseIndent(steps, 0)));
 
+    servings = !servingsHeading.empty() ? servingsHeading : !servingsPlain.empty() ? servingsPlain : servingsNutrition;
     static constexpr V kanji = U"一二三四五六七八九十";
     static constexpr V arabic = U"1234567891";
     for (char32_t& c : servings)
@@ -636,7 +1290,7 @@ void Analysis::finish()
 
     memo = U(trimLineBreaks(normaliseIndent(memo, 0)));
     time = U(trimmed(time));
-    description = U(trimLineBreaks(description));
+    descriptionText = U(trimLineBreaks(desc));
 
     if (editorLength(ingredients) < 100)
         ingredients = replaceAll(ingredients, U"、", U(1, kBreak));
@@ -652,6 +1306,7 @@ void Analysis::finish()
 } // namespace
 
 bool hasRecipeText(std::string_view utf8)
+
 {
     U text = prepareText(utf8);
     return std::any_of(text.begin(), text.end(), [](char32_t c) {
@@ -671,7 +1326,7 @@ RecipeAnalysis AnalyseRecipeText(std::string_view utf8)
 
     RecipeAnalysis r;
     r.title = fromU32(a.title);
-    r.description = fromU32(a.description);
+    r.description = fromU32(a.descriptionText);
     r.ingredients = fromU32(a.ingredients);
     r.steps = fromU32(a.steps);
     r.memo = fromU32(a.memo);

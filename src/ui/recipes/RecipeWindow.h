@@ -18,6 +18,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -82,6 +83,8 @@ private:
     // Editor commands.
     void showSelected();
     void saveEditor(bool update);
+    bool removeUnholdableText();
+    std::vector<std::pair<const char*, QWidget*>> labelledTextBoxes() const;
     void deleteSelected();
     // Tells the user and reads the list again when another program changed
     // the file since the list was read; true then.

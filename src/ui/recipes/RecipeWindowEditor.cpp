@@ -20,6 +20,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+#include <cstdio>
+
 namespace radovaru {
 
 namespace {
@@ -89,7 +92,99 @@ constexpr int kBikoOfField[10] = {9, 10, 11, 12, 3, 4, 5, 6, 7, 8};
 
 const char* const kSelectFirst = "一覧から選択してください";
 
+QString boxText(QWidget* w)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(w))
+        return line->text();
+    if (auto* box = qobject_cast<QPlainTextEdit*>(w))
+        return box->toPlainText();
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+        return combo->currentText();
+    return {};
+}
+
+// The characters of text that the recipe file cannot hold, each once, in
+// the order they first appear.
+std::vector<char32_t> unholdable(const QString& text)
+{
+    std::vector<char32_t> bad;
+    for (char32_t c : text.toStdU32String())
+        if ((!cp932CanHold(c) || isStrayControl(c)) && std::find(bad.begin(), bad.end(), c) == bad.end())
+            bad.push_back(c);
+    return bad;
+}
+
+std::string shownChar(char32_t c)
+{
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+    if (isStrayControl(c))
+        return std::string("(") + code + ")";
+    std::string s = "「";
+    appendUtf8(s, c);
+    return s + "」(" + code + ")";
+}
+
+void removeChars(QWidget* w, const std::vector<char32_t>& bad)
+{
+    auto strip = [&](const QString& text) {
+        std::u32string t = text.toStdU32String();
+        std::erase_if(t, [&](char32_t c) { return std::find(bad.begin(), bad.end(), c) != bad.end(); });
+        return QString::fromStdU32String(t);
+    };
+    if (auto* line = qobject_cast<QLineEdit*>(w))
+        line->setText(strip(line->text()));
+    else if (auto* box = qobject_cast<QPlainTextEdit*>(w))
+        box->setPlainText(strip(box->toPlainText()));
+    else if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
+        combo->setEditText(strip(combo->currentText()));
+}
+
 } // namespace
+
+std::vector<std::pair<const char*, QWidget*>> RecipeWindow::labelledTextBoxes() const
+{
+    return {{"料理名", Txt_key1},        {"材料/分量", txt_yobi_0},   {"作り方", txt_yobi_1},
+            {"画像", txt_yobi_2},        {"人分", Txt_biko[0]},       {"特徴", Txt_biko[1]},
+            {"コツ", Txt_biko[2]},       {"時間", Txt_biko[9]},       {"登録日", Txt_biko[10]},
+            {"塩分", Txt_biko[11]},      {"ｶﾛﾘｰ", Txt_biko[12]},      {"ﾋﾞﾀﾐﾝ", Txt_biko[3]},
+            {"蛋白質", Txt_biko[4]},     {"糖質", Txt_biko[5]},       {"野菜", Txt_biko[6]},
+            {"脂質", Txt_biko[7]},       {"果物", Txt_biko[8]},       {"主材料", Cmb_bunrui11},
+            {"主材料の品目", cmb_bunrui12}, {"種類", cmb_mokuteki},   {"国籍", cmb_kokuseki},
+            {"手間", cmb_tema},          {"費用", cmb_cost},          {"特殊", cmb_tokusyu},
+            {"作者", cmb_name}};
+}
+
+// Every character that the file cannot hold, named with its box, in one
+// question; on yes they all go and the save goes on.
+bool RecipeWindow::removeUnholdableText()
+{
+    std::string listing;
+    std::vector<std::pair<QWidget*, std::vector<char32_t>>> found;
+    for (const auto& [label, box] : labelledTextBoxes()) {
+        if (!box)
+            continue;
+        std::vector<char32_t> bad = unholdable(boxText(box));
+        if (bad.empty())
+            continue;
+        listing += std::string("\n") + label + ": ";
+        for (std::size_t i = 0; i < bad.size(); ++i) {
+            if (i)
+                listing += "、";
+            listing += shownChar(bad[i]);
+        }
+        found.emplace_back(box, std::move(bad));
+    }
+    if (found.empty())
+        return true;
+    const std::string text = "レシピファイルに保存できない文字があります。" + listing
+                             + "\n\nこれらの文字を取り除いて保存しますか";
+    if (dialogs().message(text, {}, MsgIcon::Exclamation, MsgButtons::YesNo) != MsgAnswer::Yes)
+        return false;
+    for (const auto& [box, bad] : found)
+        removeChars(box, bad);
+    return true;
+}
 
 void RecipeWindow::runEditorCommand(int index)
 {
@@ -224,7 +319,10 @@ void RecipeWindow::saveEditor(bool update)
             != MsgAnswer::Ok)
             return;
     }
-    // Refuse text the file cannot hold before anything is changed.
+    // Text the file cannot hold (an emoji, a control character) is named
+    // once with its box before anything is changed.
+    if (!removeUnholdableText())
+        return;
     for (const std::string& field : editorFields()) {
         const Cp932Encoding encoded = encodeCp932(field);
         if (!encoded.ok) {

@@ -35,20 +35,21 @@ void setBoxText(QWidget* root, const char* name, const QString& text)
 }
 
 // Selects the entry equal to text (trimmed on both sides when asked); an
-// unknown word leaves the box as it is.
-void selectEntry(QWidget* root, const char* name, const QString& text, bool trimmed)
+// unknown word leaves the box as it is and gives false.
+bool selectEntry(QWidget* root, const char* name, const QString& text, bool trimmed)
 {
     auto* c = control<QComboBox>(root, name);
     if (!c)
-        return;
+        return false;
     const QString want = trimmed ? text.trimmed() : text;
     for (int i = 0; i < c->count(); ++i) {
         const QString entry = trimmed ? c->itemText(i).trimmed() : c->itemText(i);
         if (entry == want) {
             c->setCurrentIndex(i);
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 // The editor's own clear command when the window has it; otherwise the same
@@ -144,7 +145,14 @@ void fillEditorFromAnalysis(QWidget* root, const RecipeAnalysis& r)
     setBoxText(root, "txt_yobi_0", toQString(r.ingredients));
     // Choosing the group refills the item box, so the item comes second.
     selectEntry(root, "Cmb_bunrui11", toQString(r.group), false);
-    selectEntry(root, "cmb_bunrui12", toQString(r.item), true);
+    // Refilling the items selects the first of them; an item the text did
+    // not name must not be saved as if it had.
+    if (r.item.empty() || !selectEntry(root, "cmb_bunrui12", toQString(r.item), true))
+        if (auto* items = control<QComboBox>(root, "cmb_bunrui12")) {
+            items->setCurrentIndex(-1);
+            if (items->isEditable())
+                items->setEditText(QString());
+        }
 }
 
 void AnalyseClipboardRecipe(QWidget* root, const std::string& text)

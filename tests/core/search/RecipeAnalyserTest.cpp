@@ -70,8 +70,8 @@ TEST(RecipeAnalyser, WholeRecipes)
           {F(servings), "2"},
           {F(time), "20分"},
           {F(ingredients), "豚ロース薄切り肉 200g\n玉ねぎ 1/2個\nしょうが 1かけ"},
-          {F(steps), "作り方\n1. 玉ねぎは薄切りにする。\n2. フライパンに油を熱し、豚肉を焼く。\n3.たれを加えて煮からめる。"},
-          {F(memo), "ポイント\nしょうがはたっぷりと。"},
+          {F(steps), "1. 玉ねぎは薄切りにする。\n2. フライパンに油を熱し、豚肉を焼く。\n3.たれを加えて煮からめる。"},
+          {F(memo), "しょうがはたっぷりと。"},
           {F(kind), "主菜"},
           {F(group), "肉"},
           {F(item), "ブタ"}}},
@@ -95,14 +95,14 @@ TEST(RecipeAnalyser, WholeRecipes)
           {F(servings), "4"},
           {F(description), "ジューシーで冷めてもおいしい和風から揚げです。\n費用:300円(格安)"},
           {F(ingredients), "鶏もも肉 2枚(600g)\nしょうゆ 大さじ3"},
-          {F(steps), "【作り方】\n(1)鶏肉は一口大に切る。\n(2)片栗粉をまぶして揚げる。"},
-          {F(memo), "【ポイント】\n二度揚げするとカリッと仕上がります。"},
+          {F(steps), "(1)鶏肉は一口大に切る。\n(2)片栗粉をまぶして揚げる。"},
+          {F(memo), "二度揚げするとカリッと仕上がります。"},
           {F(cuisine), "和風"},
           {F(cost), "格安"},
           {F(kind), "主菜"},
           {F(group), "鳥"},
           {F(item), ""}}},
-        {"no headings: numbered lines start the method, the rest becomes the ingredients",
+        {"no headings: numbered lines start the method, ingredient lines open the ingredients",
          "かぼちゃの煮物\n"
          "ほっくり甘い、ごはんに合う定番の煮物。\n"
          "かぼちゃ 1/4個\n"
@@ -110,8 +110,8 @@ TEST(RecipeAnalyser, WholeRecipes)
          "1．かぼちゃは種を取り、一口大に切る。\n"
          "2．鍋にだしと調味料を入れて\n"
          "弱火で15分煮る。\n",
-         {{F(description), ""},
-          {F(ingredients), "ほっくり甘い\nごはんに合う定番の煮物。\nかぼちゃ 1/4個\nだし 300cc"},
+         {{F(description), "ほっくり甘い、ごはんに合う定番の煮物。"},
+          {F(ingredients), "かぼちゃ 1/4個\nだし 300cc"},
           {F(steps), "1.かぼちゃは種を取り、一口大に切る。\n2.鍋にだしと調味料を入れて\n弱火で15分煮る。"},
           {F(time), ""},
           {F(kind), "主菜"},
@@ -159,7 +159,7 @@ TEST(RecipeAnalyser, SectionRules)
           {F(ingredients), "作り方が簡単なので\n忙しい日にどうぞ。\n1. ねぎを刻む。\n2. 生地と混ぜて焼く。"}}},
         {"a step number alone on its line joins the next line",
          "鮭のムニエル\n材料\n鮭 2切れ\n作り方\n1.\n鮭に小麦粉をまぶす。\n2.\nバターで焼く。\n",
-         {{F(steps), "作り方\n1.鮭に小麦粉をまぶす。\n2.バターで焼く。"}, {F(ingredients), "鮭 2切れ"}}},
+         {{F(steps), "1.鮭に小麦粉をまぶす。\n2.バターで焼く。"}, {F(ingredients), "鮭 2切れ"}}},
         {"手　順 with an ideographic space is no heading after the width table",
          "大根の煮物\n材料(2人分)\n大根 1/3本\n手　順\n1) 大根を切る。\n2) 煮る。\n",
          {{F(steps), ""}, {F(ingredients), "大根 1/3本\n手 順\n1) 大根を切る\n2) 煮る"}}},
@@ -187,7 +187,7 @@ TEST(RecipeAnalyser, SectionRules)
          {{F(memo), "よく冷やすとおいしい"}, {F(ingredients), "トマト 2個"}}},
         {"steps in one line separated by | k",
          "ゆで麺\n作り方\n| 1 湯を沸かす | 2 麺をゆでる | 3 器に盛る\n",
-         {{F(steps), "作り方\n1. 湯を沸かす\n2. 麺をゆでる\n3. 器に盛る"}}},
+         {{F(steps), "1. 湯を沸かす\n2. 麺をゆでる\n3. 器に盛る"}}},
         {"作り方 with text after it keeps only the text",
          "焼きなす\n作り方:なすを丸ごと焼く。\n",
          {{F(steps), "なすを丸ごと焼く。"}}},
@@ -196,7 +196,7 @@ TEST(RecipeAnalyser, SectionRules)
          {{F(steps), "なすを焼く。"}}},
         {"a method broken after a particle or a comma is joined",
          "湯豆腐\n作り方\n鍋に\n昆布を入れ、\n━━━━━━\n豆腐を温める。\n",
-         {{F(steps), "作り方\n鍋に昆布を入れ、豆腐を温める。"}}},
+         {{F(steps), "鍋に昆布を入れ、豆腐を温める。"}}},
         {"separator lines never become the title or an ingredient",
          "＝＝＝＝＝＝\n肉じゃが\n材料\nじゃがいも 2個\n------\n牛肉 100g\n",
          {{F(title), "肉じゃが"}, {F(ingredients), "じゃがいも 2個\n牛肉 100g"}}},
@@ -396,7 +396,7 @@ TEST(RecipeAnalyser, HostileClipboardTexts)
     {
         std::string lines;
         for (int i = 0; i < 100000; ++i)
-            lines += "1. 作り方 | 1 | 2 材料: メモ 時間:5分 2人分 蛋白質1g\n";
+            lines += "1. 作り方 | 1 | 2 材料: 一言メモ 時間:5分 2人分 蛋白質1g\n";
         RecipeAnalysis r = AnalyseRecipeText(lines);
         EXPECT_FALSE(r.memo.empty());
     }

@@ -399,13 +399,15 @@ TEST_F(RecipeWindowTest, RefusalsChangeNothing)
              click("Cmd_Update_2");
          },
          "一覧から選択してください"},
-        {"text the file cannot hold",
+        {"text the file cannot hold, its removal declined",
          [&] {
              get<QLineEdit>("Txt_key1")->setText(u("カレー"));
              get<QPlainTextEdit>("txt_yobi_1")->setPlainText(QString::fromUtf8("辛い\xF0\x9F\x8C\xB6"));
+             fake.answers = {MsgAnswer::No};
              click("Cmd_Update_1");
          },
-         unencodableMessage(U'\U0001F336')},
+         "レシピファイルに保存できない文字があります。\n作り方: 「\xF0\x9F\x8C\xB6」(U+1F336)\n\n"
+         "これらの文字を取り除いて保存しますか"},
         {"clipboard without a picture", [&] { click("Cmd_clip"); }, "クリップボードに画像を保管してください"},
         {"clipboard with no recipe shown",
          [&] {

@@ -91,7 +91,8 @@ TEST_F(ClipboardAnalysisRecipeWindowTest, PastedRecipeFillsTheEditor)
 
     EXPECT_EQ(text("Txt_key1"), "豚の生姜焼き");
     EXPECT_EQ(text("txt_yobi_0"), "豚ロース薄切り肉 200g\n玉ねぎ 1/2個");
-    EXPECT_EQ(text("txt_yobi_1"), "作り方\n1. 玉ねぎを切る。\n2. 豚肉を焼く。\nエネルギー 350kcal\n塩分 2g 普通の味付け");
+    // The heading stays out of the box, and so does a line of nutrients only.
+    EXPECT_EQ(text("txt_yobi_1"), "1. 玉ねぎを切る。\n2. 豚肉を焼く。\n塩分 2g 普通の味付け");
     EXPECT_EQ(text("Txt_biko_0"), "2");
     EXPECT_EQ(text("Txt_biko_1"), "和食の定番、ご飯がすすむ一品。\n調理時間:約20分");
     EXPECT_EQ(text("Txt_biko_3"), "");

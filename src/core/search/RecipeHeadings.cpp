@@ -1,0 +1,96 @@
+#include "core/search/RecipeHeadings.h"
+
+namespace radovaru::recipewords {
+
+namespace {
+
+constexpr Word kMethod[] = {
+    U"作り方", U"つくり方", U"つくりかた", U"作りかた", U"作り方・手順", U"作り方の手順", U"手順", U"調理手順",
+    U"調理方法", U"調理法", U"作る手順", U"レシピの手順", U"下準備", U"下ごしらえ", U"準備", U"How to make",
+    U"HOW TO MAKE", U"How to cook", U"Recipe", U"RECIPE", U"Directions", U"Method",
+};
+
+constexpr Word kMemo[] = {
+    U"ポイント", U"コツ", U"コツ・ポイント", U"ポイント・コツ", U"作り方のコツ", U"おいしく作るコツ", U"メモ",
+    U"MEMO", U"Memo", U"memo", U"POINT", U"Point", U"point", U"Tips", U"TIPS", U"tips", U"ワンポイント",
+    U"ワンポイントアドバイス", U"アドバイス", U"ヒント", U"一言メモ", U"ひとことメモ", U"注意", U"注意点",
+    U"備考", U"補足", U"このレシピの生い立ち", U"保存方法", U"保存の目安", U"アレンジ", U"アレンジ方法",
+};
+
+constexpr Word kIngredients[] = {
+    U"材料", U"材 料", U"ざいりょう", U"用意するもの", U"食材", U"材料・分量", U"分量", U"Ingredients", U"INGREDIENTS",
+};
+
+constexpr Word kMemoStarts[] = {U"メモ", U"MEMO", U"Memo", U"コメント", U"ひとこと", U"一言"};
+
+constexpr Word kNutrients[] = {
+    U"エネルギー", U"カロリー", U"熱量", U"たんぱく質", U"タンパク質", U"蛋白質", U"脂質", U"炭水化物", U"糖質",
+    U"塩分", U"食塩相当量", U"塩分相当量", U"食塩", U"食物繊維", U"カルシウム", U"鉄分", U"ビタミン",
+    U"コレステロール", U"栄養価", U"栄養成分",
+};
+
+constexpr Word kNutrientUnits[] = {U"KCAL", U"kcal", U"Kcal", U"kCal", U"キロカロリー", U"㌍", U"mg", U"μg", U"グラム", U"g"};
+
+constexpr Word kNutritionContext[] = {
+    U"あたり", U"当たり", U"栄養", U"KCAL", U"kcal", U"Kcal", U"キロカロリー", U"エネルギー", U"カロリー", U"塩分", U"食塩",
+};
+
+constexpr Word kGreetings[] = {
+    U"こんにちは", U"こんばんは", U"おはよう", U"はじめまして", U"初めまして", U"お疲れ", U"おつかれ",
+    U"いつもお世話", U"お世話になって", U"ありがとう", U"みなさま", U"皆さま", U"皆様", U"みなさん", U"皆さん",
+    U"よろしく", U"拝啓", U"Subject", U"件名", U"差出人", U"宛先", U"From:", U"To:", U"Re:", U"Fw:",
+};
+
+constexpr Word kPageLabels[] = {
+    U"主菜", U"副菜", U"主食", U"汁物", U"副々菜", U"デザート", U"おやつ", U"一品目", U"二品目", U"三品目",
+    U"ページ", U"ホーム", U"トップ", U"TOP", U"メニュー", U"レシピ", U"献立", U"本日のふたりごはん", U"家庭科",
+    U"調理時間", U"費用目安", U"カロリー", U"Description", U"動画", U"写真", U"広告", U"PR",
+};
+
+constexpr Word kPageWords[] = {
+    U"見出し画像", U"記事一覧", U"ログイン", U"会員登録", U"検索", U"お気に入り", U"監修", U"ブックマーク",
+    U"シェア", U"ツイート", U"印刷する", U"レビュー", U"つくれぽ", U"Copyright", U"copyright", U"All Rights",
+    U"公開日", U"更新日", U"投稿日", U"掲載", U"ランキング", U"カテゴリ", U"http", U"www.", U"ID:", U"講師",
+    U"料理家", U"レシピ制作", U"編集長", U"創刊",
+};
+
+constexpr Word kArticleEndings[] = {
+    U"ポイント", U"コツ", U"理由", U"方法", U"まとめ", U"紹介", U"解説", U"について", U"とは", U"特集", U"レシピ集",
+    U"選", U"献立", U"大公開", U"一覧",
+};
+
+constexpr Word kSentenceEndings[] = {
+    U"。", U"です", U"ます", U"でした", U"ました", U"ません", U"ください", U"でしょう", U"ましょう", U"だ", U"ね",
+    U"よ", U"な", U"か", U"?", U"？", U"…", U"...", U"、",
+};
+
+constexpr Word kDishHints[] = {
+    U"卵", U"玉子", U"たまご", U"肉", U"魚", U"豆", U"菜", U"米", U"飯", U"カレー", U"おでん", U"丼", U"パン",
+    U"クーヘン", U"巾着", U"チン", U"煮込み", U"炊き込み", U"茶漬け", U"チキン", U"ビーフ", U"ポーク", U"鶏",
+    U"豚", U"牛", U"大根", U"ごぼう", U"スープ", U"グリル", U"炒め", U"焼き", U"煮", U"和え", U"漬け", U"ナムル",
+    U"マリネ", U"ムニエル", U"フライ", U"から揚げ", U"唐揚げ", U"ご飯",
+};
+
+constexpr Word kAmountStarts[] = {
+    U"大さじ", U"小さじ", U"少々", U"適量", U"適宜", U"各", U"約", U"ひとつまみ", U"ひとかけ", U"カップ", U"お好み",
+    U"少量", U"1", U"2", U"3", U"4", U"5", U"6", U"7", U"8", U"9", U"0", U"½", U"半",
+};
+
+} // namespace
+
+Words methodHeadings() { return kMethod; }
+Words memoHeadings() { return kMemo; }
+Words ingredientHeadings() { return kIngredients; }
+Words memoLineStarts() { return kMemoStarts; }
+Words nutrientNames() { return kNutrients; }
+Words nutrientUnits() { return kNutrientUnits; }
+Words nutritionContext() { return kNutritionContext; }
+Words greetings() { return kGreetings; }
+Words pageLabels() { return kPageLabels; }
+Words pageWords() { return kPageWords; }
+Words articleEndings() { return kArticleEndings; }
+Words sentenceEndings() { return kSentenceEndings; }
+Words dishHints() { return kDishHints; }
+Words amountStarts() { return kAmountStarts; }
+
+} // namespace radovaru::recipewords

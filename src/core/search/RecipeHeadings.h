@@ -1,0 +1,50 @@
+#pragma once
+// The words by which the analyser finds its way through a pasted page:
+// headings of the sections, nutrient names, and the lines of a page that are
+// never a dish name. One place to extend when a site writes its headings in a
+// way not seen before.
+
+#include <span>
+#include <string_view>
+
+namespace radovaru::recipewords {
+
+using Word = std::u32string_view;
+using Words = std::span<const Word>;
+
+// Headings that stand on a line of their own, compared after brackets,
+// decorations, a leading number and a trailing colon are taken away
+// ("【作り方】", "■手順", "2. つくり方", "<ポイント>", "メモ：").
+Words methodHeadings();
+Words memoHeadings();
+Words ingredientHeadings();
+
+// Words that open the tips when a line begins with them and a colon follows
+// ("メモ：煮汁が…"); inside a sentence they are ordinary words.
+Words memoLineStarts();
+
+// Nutrient names and the words of a nutrition footnote ("1人分あたり"): a
+// line made only of these, numbers and units is no step and no ingredient,
+// and a serving count read from it counts only when no other is found.
+Words nutrientNames();
+Words nutrientUnits();
+Words nutritionContext();
+
+// Lines that are never a dish name: greetings and mail headers, the site's
+// furniture, labels of a menu. `pageLabels` must match the whole line,
+// `pageWords` anywhere in it.
+Words greetings();
+Words pageLabels();
+Words pageWords();
+// A candidate ending in one of these names an article, not a dish.
+Words articleEndings();
+// Sentence endings: a line ending so is prose.
+Words sentenceEndings();
+// Words that make a short line look like food even when the dish and
+// ingredient tables do not know it.
+Words dishHints();
+// The start of an amount: a line beginning so, under an ingredient name that
+// has none, is that ingredient's amount.
+Words amountStarts();
+
+} // namespace radovaru::recipewords
