@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -22,13 +23,26 @@ namespace {
 std::uint32_t le32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24); }
 std::uint16_t le16(const uint8_t* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
 
+// A file of this run's own: process ids repeat across the sandboxes that
+// share /dev/shm, and two runs writing one file judge each other's bytes.
+std::string privateFile()
+{
+    static char name[] = "/dev/shm/radovaru-picture-fuzz-XXXXXX";
+    const int fd = mkstemp(name);
+    if (fd < 0)
+        std::abort();
+    close(fd);
+    std::atexit([] { unlink(name); });
+    return name;
+}
+
 // File sizes a hole may stretch the input to.
 constexpr long long kStretch[] = {0, 1LL << 20, 150LL << 20, 300LL << 20, 2LL << 30, 40LL << 30};
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::string path = "/dev/shm/radovaru-picture-fuzz-" + std::to_string(getpid()) + ".bmp";
+    static const std::string path = privateFile();
     long long stretch = 0;
     if (size > 0 && data[size - 1] >= 0xFA) {
         stretch = kStretch[(data[size - 1] - 0xFA) % 6];
@@ -64,8 +78,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         QBuffer device(&buffer);
         device.open(QIODevice::ReadOnly);
         const LoadedPicture fromBuffer = LoadPictureDevice(device);
-        if (fromBuffer.status != fromFile.status || fromBuffer.image != fromFile.image)
+        if (fromBuffer.status != fromFile.status || fromBuffer.image != fromFile.image) {
+            std::fprintf(stderr, "file: status %d, %dx%d format %d; buffer: status %d, %dx%d format %d\n",
+                         int(fromFile.status), fromFile.image.width(), fromFile.image.height(),
+                         int(fromFile.image.format()), int(fromBuffer.status), fromBuffer.image.width(),
+                         fromBuffer.image.height(), int(fromBuffer.image.format()));
             std::abort(); // a file and the same bytes in memory judged differently
+        }
         if (fromFile.ok()) {
             const LoadedPicture small = LoadPictureFile(path, 64);
             if (!small.ok() || std::max(small.image.width(), small.image.height()) > 64)

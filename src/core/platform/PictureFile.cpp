@@ -15,6 +15,9 @@ namespace radovaru {
 
 namespace {
 
+// Pixels of four bytes that fit the allocation limit.
+constexpr long long kAllocationLimitPixels = (static_cast<long long>(kPictureAllocationLimitMb) << 20) / 4;
+
 LoadedPicture refused(PictureStatus status)
 {
     LoadedPicture p;
@@ -66,7 +69,20 @@ bool jpegComplete(QIODevice& d)
         if (b != 0xFF) {
             if (!inScan)
                 return false; // segments follow each other without gaps
-            continue;         // entropy-coded data
+            // Entropy-coded data up to the next 0xFF, a buffer at a time.
+            for (;;) {
+                const char* from = buf.constData() + i;
+                const void* ff = std::memchr(from, 0xFF, static_cast<std::size_t>(buf.size() - i));
+                if (ff) {
+                    i += static_cast<const char*>(ff) - from;
+                    break;
+                }
+                buf = d.read(1 << 16);
+                i = 0;
+                if (buf.isEmpty())
+                    return false;
+            }
+            continue;
         }
         do {
             if (!next(m))
@@ -107,6 +123,8 @@ LoadedPicture readRunLengthBitmap(QIODevice& d)
         const QSize size = reader.size();
         if (!size.isValid())
             return refused(PictureStatus::NotPicture);
+        if (static_cast<long long>(size.width()) * size.height() > kAllocationLimitPixels)
+            return refused(PictureStatus::TooLarge); // the result has four bytes a pixel
         *target = QImage(size, QImage::Format_Indexed8);
         if (target->isNull())
             return refused(PictureStatus::TooLarge);
@@ -193,7 +211,7 @@ LoadedPicture LoadPictureDevice(QIODevice& device, int maxSide)
         QSize want = fitted(declared, maxSide);
         // Beyond the allocation limit only a decoder that scales while it
         // decodes (JPEG) may go on, at a size that fits.
-        const long long limitPixels = (static_cast<long long>(kPictureAllocationLimitMb) << 20) / 4;
+        const long long limitPixels = kAllocationLimitPixels;
         if (static_cast<long long>(want.width()) * want.height() > limitPixels) {
             if (!reader.supportsOption(QImageIOHandler::ScaledSize))
                 return refused(PictureStatus::TooLarge);
@@ -210,13 +228,13 @@ LoadedPicture LoadPictureDevice(QIODevice& device, int maxSide)
                            ? PictureStatus::NotPicture
                            : PictureStatus::TooLarge);
     }
-    if (!declared.isValid()) { // a format that tells its size only by decoding
-        if (static_cast<long long>(image.width()) * image.height() > kPictureMaxPixels)
-            return refused(PictureStatus::TooLarge);
-        const QSize want = fitted(image.size(), maxSide);
-        if (want != image.size())
-            image = image.scaled(want, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
+    // Some formats tell their size only by decoding, and a GIF's header may
+    // give a size its first frame does not have.
+    if (static_cast<long long>(image.width()) * image.height() > kPictureMaxPixels)
+        return refused(PictureStatus::TooLarge);
+    const QSize want = fitted(image.size(), maxSide);
+    if (want != image.size())
+        image = image.scaled(want, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     LoadedPicture p;
     p.image = image;
     p.status = PictureStatus::Ok;

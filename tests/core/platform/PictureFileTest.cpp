@@ -39,6 +39,14 @@ std::string animatedGif()
            + std::string("\x02\x02\x44\x01\0", 5) + frame + std::string("\x02\x02\x4C\x01\0", 5) + ";";
 }
 
+// A GIF whose screen is 1 x 4097 pixels and whose frame is empty: the
+// reader reports 1 x 1 before decoding, the decoder gives the whole screen.
+std::string gifFrameBeyondScreen()
+{
+    return std::string("GIF89a\x01\0\x01\x10\x80\0\0\xFF\0\0\0\0\xFF", 19)
+           + std::string("\x21\xF9\x04\0\x0A\0\0\0\x2C\0\0\x01\0\0\0\0\0\0\0\x4C\x01\0;", 23);
+}
+
 std::string le32(uint32_t v) { return {char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; }
 std::string le16(uint16_t v) { return {char(v), char(v >> 8)}; }
 
@@ -115,6 +123,8 @@ TEST(PictureFile, ReadsEachFormatAndRefusesWhatItCannotTrust)
         {"JPEG turned by its orientation tag", nullptr, [&] { return jpegWithOrientation(photo, 6); },
          PictureStatus::Ok, {20, 40}, Qt::red},
         {"animated GIF: the first frame", "gif", [] { return animatedGif(); }, PictureStatus::Ok, {1, 1}, Qt::red},
+        {"GIF the reader calls 1 x 1 that decodes to 1 x 4097", "gif", [] { return gifFrameBeyondScreen(); }, PictureStatus::Ok,
+         {1, 4097}, Qt::red},
         {"TIFF", "tiff", [&] { return encoded(photo, "tiff"); }, PictureStatus::Ok, {40, 20}, Qt::red},
         {"WebP", "webp", [&] { return encoded(photo, "webp", 100); }, PictureStatus::Ok, {40, 20}, Qt::red},
         {"1 x 10,000 pixels", nullptr, [&] { return encoded(thin, "png"); }, PictureStatus::Ok, {1, 10000},
@@ -154,6 +164,9 @@ TEST(PictureFile, ReadsEachFormatAndRefusesWhatItCannotTrust)
             continue;
         EXPECT_EQ(p.image.size(), r.size) << r.name;
         EXPECT_TRUE(near(p.image.pixel(0, 0), r.topLeft)) << r.name << ": " << std::hex << p.image.pixel(0, 0);
+        const QImage small = LoadPictureFile(path, 8).image;
+        EXPECT_LE(std::max(small.width(), small.height()), 8) << r.name;
+        EXPECT_FALSE(small.isNull()) << r.name;
     }
 }
 
