@@ -248,7 +248,6 @@ BoundedReadStatus readWholeFile(const std::string& path, std::string& bytes)
 } // namespace
 
 void setBeforeCommitHook(BeforeCommitHook hook) { g_beforeCommit = hook; }
-BeforeCommitHook beforeCommitHook() { return g_beforeCommit; }
 
 SettingsFile::SettingsFile(std::string path) : path_(std::move(path)) {}
 

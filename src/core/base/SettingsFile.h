@@ -65,7 +65,6 @@ private:
 // and before it replaces the settings file.
 using BeforeCommitHook = void (*)(const std::string& path);
 void setBeforeCommitHook(BeforeCommitHook hook);
-BeforeCommitHook beforeCommitHook();
 
 // The program's settings file (program folder + program name + ".ini");
 // section "" is the main section (the program name).

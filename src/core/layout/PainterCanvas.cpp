@@ -97,12 +97,6 @@ QFont PainterCanvas::qtFont(const CanvasFont& f) const
     return font;
 }
 
-const QFont& PainterCanvas::cachedFont(const CanvasFont& f)
-{
-    cachedMetrics(f);
-    return cachedFont_;
-}
-
 const QFontMetricsF& PainterCanvas::cachedMetrics(const CanvasFont& f)
 {
     if (!cachedMetrics_ || !(cachedFor_ == f)) {

@@ -81,7 +81,6 @@ private:
     QColor colour(int rgb) const;
     // The Qt font and its metrics for the last canvas font used (text is
     // drawn one glyph at a time).
-    const QFont& cachedFont(const CanvasFont& f);
     const QFontMetricsF& cachedMetrics(const CanvasFont& f);
     // Advance in mm of a text; single characters (the wrapping rules measure
     // and draw one at a time) are looked up per font.
