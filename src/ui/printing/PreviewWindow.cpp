@@ -29,6 +29,8 @@ namespace {
 
 constexpr double kViewWidthTwips = 11475;
 constexpr double kViewHeightTwips = 7725;
+// Title bar and borders a window manager adds around the window.
+constexpr QSize kFrameAllowance(16, 48);
 constexpr double kRecordDpi = 600;
 
 std::function<bool(const QImage&)> g_presenter;
@@ -189,6 +191,17 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent)
     layout->addLayout(bar);
     layout->addLayout(view, 1);
     layout->addLayout(buttons);
+
+    // The view's designed size is where the window starts; on a small screen
+    // (1024x600) it starts smaller and the sheet scrolls, so that OK stays on it.
+    const QSize designed = sizeHint();
+    Pic2->setMinimumSize(240, 160);
+    layout->invalidate();
+    layout->activate(); // the window's own minimum follows the smaller view
+    QSize start = designed;
+    if (const QScreen* s = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        start = start.boundedTo(s->availableGeometry().size() - kFrameAllowance);
+    resize(start.expandedTo(minimumSizeHint()));
 
     connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { Pic1->move(Pic1->x(), -v); });
     connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) { Pic1->move(-v, Pic1->y()); });

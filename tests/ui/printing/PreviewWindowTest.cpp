@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QApplication>
 #include <QTimer>
@@ -103,6 +104,24 @@ TEST_F(PreviewWindowTest, SheetAtFitAndRealSizes)
     // The picture carries the screen's device pixel ratio.
     const QPixmap pm = w.Pic1->pixmap();
     EXPECT_DOUBLE_EQ(pm.devicePixelRatio(), w.devicePixelRatioF());
+}
+
+TEST_F(PreviewWindowTest, StaysOnASmallScreenWithItsButtons)
+{
+    // The offscreen screen is 800x600, smaller than the designed view plus
+    // its button rows: the window starts smaller and the sheet scrolls.
+    PreviewWindow w;
+    w.show();
+    const QSize room = w.screen()->availableGeometry().size();
+    EXPECT_LE(w.width(), room.width());
+    EXPECT_LE(w.height(), room.height() - 40) << "room left for a title bar";
+    for (QWidget* b : std::initializer_list<QWidget*>{w.Cmd_ok, w.cmd_end, w.Chk_waku, w.cmd_zoom_200, w.cmd_next})
+        EXPECT_TRUE(w.rect().contains(b->geometry())) << b->objectName().toStdString();
+    const QSizeF a4(210, 297);
+    w.setSheet(a4, QPointF(3, 3));
+    w.addPage(bar(a4), true);
+    w.cmd_zoom_100->click();
+    EXPECT_TRUE(w.VScroll1->isEnabled()) << "the sheet scrolls in the smaller view";
 }
 
 TEST_F(PreviewWindowTest, PagesBackAndForwardThenContinuesTheRun)
