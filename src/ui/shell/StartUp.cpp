@@ -78,8 +78,11 @@ StartUpOutcome StartUp(const std::string& version, const FrameMetrics& metrics)
             entries.push_back(std::move(e));
         return entries;
     };
+    // A folder that cannot take the settings (a full disk, a read-only
+    // medium) is said once; the program still starts on the defaults.
+    SettingsWriteResult written;
     if (!QFileInfo::exists(QString::fromStdString(g.settingsPath()))) {
-        WriteSettings(withDefaults({
+        written = WriteSettings(withDefaults({
             {"", "VERSION", version},
             {"", "ID", ""},
             {"", "X", std::to_string((metrics.screenWidth - metrics.frameWidth) / 2)},
@@ -87,15 +90,17 @@ StartUpOutcome StartUp(const std::string& version, const FrameMetrics& metrics)
         }));
         out.result = FirstStart;
     }
-    if (ReadSetting("", "VERSION") != version) {
-        WriteSettings(withDefaults({{"", "VERSION", version}}));
+    if (written.ok() && ReadSetting("", "VERSION") != version) {
+        written = WriteSettings(withDefaults({{"", "VERSION", version}}));
         if (out.result != FirstStart)
             out.result = NewVersion;
     } else if (out.result != FirstStart) {
         // A file that an earlier program cut short lacks some print
         // defaults: they are added, the keys it has stay as they are.
-        WriteMissingPrintDefaults();
+        written = WriteMissingPrintDefaults();
     }
+    if (!written.ok())
+        dialogs().message(written.message, {}, MsgIcon::Exclamation);
 
     out.yTwips = settingInt("Y");
     out.xTwips = settingInt("X");

@@ -309,3 +309,33 @@ TEST_F(StartUpTest, AKillDuringTheFirstStartIsHealedByTheNext)
 }
 
 } // namespace
+
+namespace {
+// The disk refuses the file: a folder takes its name just before the rename.
+void folderInTheWay(const std::string& target) { QDir().mkpath(QString::fromStdString(target)); }
+} // namespace
+
+TEST_F(StartUpTest, SettingsThatCannotBeWrittenAreSaidOnceAndTheProgramStarts)
+{
+    struct Row { const char* name; bool folderAsSettings; BeforeCommitHook hook; int result; const char* says; };
+    const Row rows[] = {
+        {"first start, the write fails", false, folderInTheWay, FirstStart, "に書き込めませんでした。"},
+        {"a folder named like the settings file", true, nullptr, NewVersion, "を読み込めないため、書き込みませんでした。"},
+    };
+    for (const Row& r : rows) {
+        TempHome home;
+        fake.clear();
+        if (r.folderAsSettings)
+            QDir().mkpath(QString::fromStdString(home.file("RADOVARU.ini")));
+        setBeforeCommitHook(r.hook);
+        StartUpOutcome out = start();
+        setBeforeCommitHook(nullptr);
+        EXPECT_FALSE(out.alreadyRunning) << r.name;
+        EXPECT_EQ(out.result, r.result) << r.name;
+        ASSERT_EQ(fake.shown.size(), 1u) << r.name;
+        EXPECT_EQ(fake.shown[0].icon, MsgIcon::Exclamation) << r.name;
+        EXPECT_EQ(fake.shown[0].text.rfind("設定ファイル「" + home.file("RADOVARU.ini") + "」", 0), 0u)
+            << r.name << ": " << fake.shown[0].text;
+        EXPECT_NE(fake.shown[0].text.find(r.says), std::string::npos) << r.name << ": " << fake.shown[0].text;
+    }
+}
