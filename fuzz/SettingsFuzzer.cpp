@@ -2,6 +2,7 @@
 // (or appends one), and reading the key back gives the written value.
 #include "core/base/SettingsFile.h"
 
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -10,26 +11,37 @@
 using namespace radovaru;
 
 namespace {
+// Lines as the settings reader sees them: CR LF, a lone LF and a lone CR
+// each end a line, as on Windows.
 std::vector<std::string> lines(const std::string& s)
 {
     std::vector<std::string> out;
     std::string cur;
-    for (char c : s) {
-        if (c == '\n') {
-            if (!cur.empty() && cur.back() == '\r')
-                cur.pop_back();
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < s.size() && s[i + 1] == '\n')
+                ++i;
             out.push_back(cur);
             cur.clear();
         } else {
             cur += c;
         }
     }
-    if (!cur.empty()) {
-        if (cur.back() == '\r')
-            cur.pop_back();
+    if (!cur.empty())
         out.push_back(cur);
-    }
     return out;
+}
+
+// The written line of the key: its existing spelling (any case) kept.
+bool isKeyLine(const std::string& line, const std::string& key, const std::string& value)
+{
+    if (line.size() != key.size() + 1 + value.size() || line[key.size()] != '=')
+        return false;
+    for (std::size_t i = 0; i < key.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(line[i])) != std::toupper(static_cast<unsigned char>(key[i])))
+            return false;
+    return line.compare(key.size() + 1, std::string::npos, value) == 0;
 }
 } // namespace
 
@@ -52,14 +64,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<std::string> after = lines(written);
     bool existed = false;
     (void)SettingsFile::readFrom(content, section, key, &existed);
-    const std::string keyLine = key + "=" + value;
     if (existed) {
         if (after.size() != before.size())
             std::abort();
         std::size_t changed = 0;
         for (std::size_t i = 0; i < before.size(); ++i)
             if (before[i] != after[i]) {
-                if (after[i] != keyLine)
+                if (!isKeyLine(after[i], key, value))
                     std::abort();
                 ++changed;
             }

@@ -181,7 +181,16 @@ LoadedPicture LoadPictureDevice(QIODevice& device, int maxSide)
         if (check != BitmapCheck::Ok)
             return refused(fromBitmapCheck(check));
         if (BitmapIsRunLength(headBytes)) {
-            LoadedPicture p = readRunLengthBitmap(device);
+            // A file that ends inside its codes would have the decoder read
+            // past the end, into bytes nobody wrote: the codes end where the
+            // file does. The header check bounded the file's size.
+            device.seek(0);
+            QByteArray codes = device.readAll();
+            for (int i = 0; i < 4096; ++i)
+                codes.append("\0\1", 2);
+            QBuffer padded(&codes);
+            padded.open(QIODevice::ReadOnly);
+            LoadedPicture p = readRunLengthBitmap(padded);
             if (p.ok() && maxSide > 0 && fitted(p.image.size(), maxSide) != p.image.size())
                 p.image = p.image.scaled(fitted(p.image.size(), maxSide), Qt::IgnoreAspectRatio,
                                          Qt::SmoothTransformation);

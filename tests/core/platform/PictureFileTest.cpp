@@ -205,6 +205,34 @@ TEST(PictureFile, RunLengthCodesThatSkipPixelsLeaveThemWhite)
         EXPECT_EQ(LoadPictureFile(home.file("rle.bmp")).image, first.image) << "the same picture every time";
 }
 
+TEST(PictureFile, RunLengthCodesCutShortDecodeTheSameFromFileAndMemory)
+{
+    // Codes that end inside a run: the decoder must not read past the file
+    // into bytes nobody wrote (file and memory once differed there).
+    const std::string palette = std::string("\0\0\0\0", 4) + std::string("\0\0\xFF\0", 4);
+    const std::string cut = std::string("\x00\x05\x01\x01", 4); // five literal pixels, two given
+    const unsigned char fuzzed[] = {
+        0x42, 0x4d, 0x4a, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x2d, 0x3e, 0x00, 0x00, 0x00, 0x28, 0x00,
+        0x00, 0x00, 0x30, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x00, 0x08, 0x00, 0x01, 0x00,
+        0x00, 0x00, 0x0c, 0x00, 0x00, 0x00, 0x13, 0x0b, 0x00, 0x00, 0x13, 0x0b, 0x00, 0x00, 0x02, 0x00,
+        0x00, 0x00, 0x00, 0x00, 0x5b, 0x00, 0x07, 0x02, 0x00, 0x00, 0x00, 0x01, 0x00, 0x02, 0x00, 0x08,
+        0x01, 0x00, 0x00, 0x01, 0x00, 0x01, 0x21, 0x00, 0x00, 0x00, 0x01};
+    const std::string rows[] = {bitmapHead(4, 2, 8, 1, uint32_t(cut.size()), 2, palette + cut),
+                                std::string(reinterpret_cast<const char*>(fuzzed), sizeof fuzzed)};
+    for (const std::string& bytes : rows) {
+        TempHome home;
+        writeBytes(home.file("cut.bmp"), bytes);
+        const LoadedPicture fromFile = LoadPictureFile(home.file("cut.bmp"));
+        QByteArray buffer(bytes.data(), qsizetype(bytes.size()));
+        QBuffer device(&buffer);
+        device.open(QIODevice::ReadOnly);
+        const LoadedPicture fromMemory = LoadPictureDevice(device);
+        EXPECT_EQ(fromFile.status, fromMemory.status);
+        EXPECT_EQ(fromFile.image, fromMemory.image);
+        EXPECT_EQ(LoadPictureFile(home.file("cut.bmp")).image, fromFile.image);
+    }
+}
+
 // Sparse files: the declared size is believable, the file is huge or holds
 // nothing of it. None may be read whole or decoded without bound.
 TEST(PictureFile, HugeSparseFilesAreRefusedFromTheirFirstBytes)
