@@ -111,30 +111,28 @@ PastedNameCheck CheckPastedPictureName(const std::string& boxText)
         check.name += ".BMP";
     if (charCount(check.name) > 12) {
         check.ok = false;
-        check.message = pictureNameTooLongMessage(check.name);
+        check.message = pictureProblemMessage(PictureProblem::NameTooLong, check.name);
     }
     return check;
 }
 
 // ---------------------------------------------------------------- write, delete
 
-std::string pictureNameTooLongMessage(const std::string& name)
+std::string pictureProblemMessage(PictureProblem problem, const std::string& name)
 {
-    return "画像名「" + name + "」は8文字以下でお願いします。\r\n\r\n（.BMPを除く、半角文字8文字以下）";
-}
-
-std::string pictureNotFoundMessage(const std::string& path) { return "画像ファイル[" + path + "]が見つかりません"; }
-
-std::string pictureWriteFailedMessage(const std::string& path)
-{
-    return "画像ファイル[" + path + "]を書き込めませんでした。ディスクの空き容量と書き込みの権限を確かめてください。"
-           "レシピは更新していません。";
-}
-
-std::string pictureOutsideFolderMessage(const std::string& path, bool deleting)
-{
-    return "画像ファイル[" + path + "]はレシピファイルのフォルダ内の通常のファイルではないため、"
-           + std::string(deleting ? "削除しません。" : "上書きしません。");
+    switch (problem) {
+    case PictureProblem::NameTooLong:
+        return "画像名「" + name + "」は8文字以下でお願いします。\r\n\r\n（.BMPを除く、半角文字8文字以下）";
+    case PictureProblem::NotFound: return "画像ファイル[" + name + "]が見つかりません";
+    case PictureProblem::WriteFailed:
+        return "画像ファイル[" + name + "]を書き込めませんでした。ディスクの空き容量と書き込みの権限を確かめてください。"
+               "レシピは更新していません。";
+    case PictureProblem::NotOverwritten:
+    case PictureProblem::NotDeleted:
+        return "画像ファイル[" + name + "]はレシピファイルのフォルダ内の通常のファイルではないため、"
+               + std::string(problem == PictureProblem::NotDeleted ? "削除しません。" : "上書きしません。");
+    }
+    return {};
 }
 
 namespace {
@@ -157,12 +155,12 @@ PictureWriteResult WriteRecipeBitmap(const QImage& image, const std::string& pat
     PictureWriteResult r;
     if (path.empty() || image.isNull()) {
         r.success = false;
-        r.message = pictureNotFoundMessage(path);
+        r.message = pictureProblemMessage(PictureProblem::NotFound, path);
         return r;
     }
     if (!mayTouch(path, recipePath)) {
         r.success = false;
-        r.message = pictureOutsideFolderMessage(path, false);
+        r.message = pictureProblemMessage(PictureProblem::NotOverwritten, path);
         return r;
     }
     QByteArray bytes;
@@ -173,7 +171,7 @@ PictureWriteResult WriteRecipeBitmap(const QImage& image, const std::string& pat
         r.success = false;
         // A folder that is not there is not found; anything else (a full
         // disk, no permission) is a write that failed.
-        r.message = QFileInfo(toQString(path)).dir().exists() ? pictureWriteFailedMessage(path) : pictureNotFoundMessage(path);
+        r.message = QFileInfo(toQString(path)).dir().exists() ? pictureProblemMessage(PictureProblem::WriteFailed, path) : pictureProblemMessage(PictureProblem::NotFound, path);
     }
     return r;
 }
@@ -186,7 +184,7 @@ PictureDeleteResult DeletePictureFile(const std::string& path, const std::string
         return r; // nothing to delete
     if (!mayTouch(path, recipePath)) {
         r.success = false;
-        r.message = pictureOutsideFolderMessage(path, true);
+        r.message = pictureProblemMessage(PictureProblem::NotDeleted, path);
         return r;
     }
     if (!QFile::remove(toQString(path))) {
@@ -208,7 +206,7 @@ SavedPicture SaveRecipePicture(const QImage& image, const std::string& boxText, 
     }
     if (saved.path.empty()) { // a name that leads nowhere the program may write
         saved.success = false;
-        saved.message = pictureNotFoundMessage(saved.name);
+        saved.message = pictureProblemMessage(PictureProblem::NotFound, saved.name);
         return saved;
     }
     PictureWriteResult w = WriteRecipeBitmap(image, saved.path, recipePath);

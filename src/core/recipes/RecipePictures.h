@@ -89,9 +89,16 @@ QSize ThumbnailSize(QSize picture, QSize area);
 extern const char* const kNoClipboardPictureMessage;
 extern const char* const kShowRecipeFirstMessage;
 extern const char* const kPictureFileFilter;
-std::string pictureNameTooLongMessage(const std::string& name);
-std::string pictureNotFoundMessage(const std::string& path);
-std::string pictureWriteFailedMessage(const std::string& path);
-std::string pictureOutsideFolderMessage(const std::string& path, bool deleting);
+
+// Why a picture of a record could not be stored, written or deleted.
+enum class PictureProblem {
+    NameTooLong,         // a pasted picture's name longer than eight characters
+    NotFound,            // no such file, or no folder to write it in
+    WriteFailed,         // the disk is full or writing is not allowed
+    NotOverwritten,      // outside the recipe file's folder or not a regular file
+    NotDeleted,          // the same, when the record is deleted
+};
+// The user's message for each; `name` is the picture's name or path.
+std::string pictureProblemMessage(PictureProblem problem, const std::string& name);
 
 } // namespace radovaru

@@ -193,7 +193,7 @@ TEST(RecipePictures, SaveWritesOnlyInsideTheRecipeFolder)
     for (const Refusal& r : refusals) {
         s = SaveRecipePicture(picture, r.box, recipe);
         EXPECT_FALSE(s.ok()) << r.name;
-        EXPECT_EQ(s.message, pictureOutsideFolderMessage(r.path, false)) << r.name;
+        EXPECT_EQ(s.message, pictureProblemMessage(PictureProblem::NotOverwritten, r.path)) << r.name;
         EXPECT_EQ(readBytes(home.file("elsewhere/other.bmp")), "keep me") << r.name;
     }
     // A write that fails names the path.
@@ -225,7 +225,7 @@ TEST(RecipePictures, DeleteOnlyRegularFilesInsideTheFolder)
         PictureDeleteResult d = DeletePictureFile(r.path, recipe);
         EXPECT_EQ(d.ok(), r.ok) << r.name;
         if (!r.ok) {
-            EXPECT_EQ(d.message, pictureOutsideFolderMessage(r.path, true)) << r.name;
+            EXPECT_EQ(d.message, pictureProblemMessage(PictureProblem::NotDeleted, r.path)) << r.name;
         }
         QFileInfo fi(QString::fromStdString(r.path));
         EXPECT_EQ(!fi.exists() && !fi.isSymLink(), r.gone) << r.name;

@@ -176,7 +176,7 @@ TEST(BadInput, MessagesAndWhatStays)
                       && CheckBitmapFile("/dev/zero") == BitmapCheck::NotRegular;
              return DeletePictureFile("/dev/zero", h.home.file("RADOVARU.csv")).message;
          },
-         pictureOutsideFolderMessage("/dev/zero", true)},
+         pictureProblemMessage(PictureProblem::NotDeleted, "/dev/zero")},
         {"picture deleted outside the recipe folder",
          [outside](Home& h, bool& intact) {
              writeBytes(outside, bitmap(1, 1, 4));
@@ -184,7 +184,7 @@ TEST(BadInput, MessagesAndWhatStays)
              intact = readBytes(outside) == bitmap(1, 1, 4);
              return m;
          },
-         pictureOutsideFolderMessage(outside, true)},
+         pictureProblemMessage(PictureProblem::NotDeleted, outside)},
         {"picture overwritten outside through a link in the folder",
          [outside](Home& h, bool& intact) {
              writeBytes(outside, bitmap(1, 1, 4));
@@ -228,7 +228,7 @@ TEST(BadInput, MessagesAndWhatStays)
         std::string message = r.run(h, intact);
         std::string want = r.message;
         if (std::string(r.name).find("through a link") != std::string::npos)
-            want = pictureOutsideFolderMessage(h.home.file("0001.bmp"), false);
+            want = pictureProblemMessage(PictureProblem::NotOverwritten, h.home.file("0001.bmp"));
         EXPECT_EQ(message, want) << r.name;
         EXPECT_TRUE(intact) << r.name;
     }

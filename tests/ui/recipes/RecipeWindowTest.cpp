@@ -669,7 +669,7 @@ TEST_F(RecipeWindowTest, PastedPictureThatCannotBeWrittenStopsTheUpdate)
     fake.answers = {MsgAnswer::Ok};
     click("Cmd_clip");
     EXPECT_EQ(fake.messages(), (std::vector<std::string>{"「豚汁」を更新します",
-                                                        pictureOutsideFolderMessage(home->file("LINK.BMP"), false)}));
+                                                        pictureProblemMessage(PictureProblem::NotOverwritten, home->file("LINK.BMP"))}));
     EXPECT_EQ(fileBytes(), before) << "the record is not updated with a picture that was not written";
     EXPECT_EQ(readBytes(outside), "keep me");
     EXPECT_EQ(text("txt_yobi_2"), boxBefore) << "the refused name is not left to be saved later";
