@@ -282,7 +282,7 @@ std::string settingsWriteMessage(SettingsWriteStatus status, const std::string& 
 {
     switch (status) {
     case SettingsWriteStatus::Ok: return {};
-    case SettingsWriteStatus::Unencodable: return unencodableMessage(badChar);
+    case SettingsWriteStatus::Unencodable: return unencodableMessage(badChar, "設定ファイル");
     case SettingsWriteStatus::LineBreakInside: return "改行を含む値は設定ファイルに書き込めません。";
     case SettingsWriteStatus::ReadFailed:
         return "設定ファイル「" + path + "」を読み込めないため、書き込みませんでした。";

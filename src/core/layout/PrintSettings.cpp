@@ -334,7 +334,9 @@ std::vector<SettingsFile::Entry> DefaultPrintSettingsEntries()
     return w.take();
 }
 
-SettingsWriteResult SavePrintSettings()
+SettingsWriteResult SavePrintSettings() { return WriteSettings(PrintSettingsEntries()); }
+
+std::vector<SettingsFile::Entry> PrintSettingsEntries()
 {
     const PrintSettings& s = printSettings();
     Writer w;
@@ -372,7 +374,7 @@ SettingsWriteResult SavePrintSettings()
         w(sec, "DEFAULT_FONTNAME", p.defaultFontName);
         w(sec, "DEFAULT_FONTSIZE", formatSettingNumber(p.defaultFontSize));
     }
-    return w.result();
+    return w.take();
 }
 
 } // namespace radovaru

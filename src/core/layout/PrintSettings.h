@@ -91,8 +91,10 @@ SettingsWriteResult WriteDefaultPrintSettings();
 // crash or a full disk), in one rewrite; every key the file has stays.
 SettingsWriteResult WriteMissingPrintDefaults();
 
-// Writes printSettings() to the settings file. Returns the first failed write.
+// Writes printSettings() to the settings file in one rewrite.
 SettingsWriteResult SavePrintSettings();
+// What SavePrintSettings writes, for a save that adds keys of its own.
+std::vector<SettingsFile::Entry> PrintSettingsEntries();
 
 // Lenient number reading: leading blanks skipped, the longest numeric prefix
 // (decimal, or hexadecimal after "&H"), 0 when there is none.

@@ -388,13 +388,13 @@ Cp932Encoding encodeCp932(std::string_view utf8)
     return result;
 }
 
-std::string unencodableMessage(char32_t c)
+std::string unencodableMessage(char32_t c, std::string_view where)
 {
     std::string shown;
     appendUtf8(shown, c);
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-    return "「" + shown + "」(" + code + ") はレシピファイルに保存できない文字です。"
+    return "「" + shown + "」(" + code + ") は" + std::string(where) + "に保存できない文字です。"
            "別の文字に置き換えてください。";
 }
 

@@ -26,7 +26,7 @@ struct Cp932Encoding {
 Cp932Encoding encodeCp932(std::string_view utf8);
 
 // The user's message for a refused character, naming it.
-std::string unencodableMessage(char32_t c);
+std::string unencodableMessage(char32_t c, std::string_view where = "レシピファイル");
 
 // True when CP932 has a code for c (the Windows single bytes included).
 bool cp932CanHold(char32_t c);

@@ -609,19 +609,18 @@ void PrintOptionWindow::save()
     if (Cmb_Yousi->currentIndex() >= 0)
         s.paperIndex = Cmb_Yousi->currentIndex();
 
-    SettingsWriteResult result = SavePrintSettings();
-
+    // One rewrite: a refusal or a crash leaves every setting as it was.
     const std::string ids = trimBlanks(toUtf8(Txt_ID->text()));
-    programGlobals().idTokens = asciiUpper(ids) + " ";
-    programGlobals().imeKana = imeKana;
-    for (SettingsWriteResult r : {WriteSetting("", "ID", ids),
-                                  WriteSetting("", "IMEKANA", std::to_string(imeKana))})
-        if (result.ok() && !r.ok())
-            result = r;
+    std::vector<SettingsFile::Entry> entries = PrintSettingsEntries();
+    entries.push_back({"", "ID", ids});
+    entries.push_back({"", "IMEKANA", std::to_string(imeKana)});
+    const SettingsWriteResult result = WriteSettings(std::move(entries));
     if (!result.ok()) {
         dialogs().message(result.message, {}, MsgIcon::Exclamation, MsgButtons::Ok);
         return; // stays open, so that the user can correct and save again
     }
+    programGlobals().idTokens = asciiUpper(ids) + " ";
+    programGlobals().imeKana = imeKana;
     accept();
 }
 

@@ -321,11 +321,16 @@ TEST_F(PrintOptionWindowTest, SaveWritesItsKeysAndFlipsOnlyTheFooterSign)
 TEST_F(PrintOptionWindowTest, FailedSaveIsReportedAndTheWindowStays)
 {
     open(0);
+    const std::string before = test::readBytes(home.file("RADOVARU.ini"));
+    get<QLineEdit>("Txt_y_head")->setText("40"); // a change that could be written
     get<QLineEdit>("Txt_ID")->setText("ok 😀");
     get<QPushButton>("Cmd_settei")->click();
     ASSERT_EQ(fake.shown.size(), 1u);
-    EXPECT_NE(fake.shown[0].text.find("😀"), std::string::npos);
+    EXPECT_EQ(fake.shown[0].text.rfind("「😀」(U+1F600) は設定ファイルに保存できない文字です。", 0), 0u)
+        << fake.shown[0].text;
     EXPECT_TRUE(window->isVisible());
+    // Nothing of the save is on disk, not even the settings that could be.
+    EXPECT_EQ(test::readBytes(home.file("RADOVARU.ini")), before);
 }
 
 TEST_F(PrintOptionWindowTest, ClosingWithoutSaveWritesNothing)
