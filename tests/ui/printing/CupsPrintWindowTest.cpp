@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <pwd.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -33,6 +34,21 @@
 using namespace radovaru;
 
 namespace {
+
+// libcups takes HOME, CUPS_USERCONFIG and CUPS_SERVERROOT once, at its first
+// call in the process: they point into a folder of this test before
+// anything runs, so that the default printer the test sets is written there,
+// never into the lpoptions of whoever runs the tests.
+const std::string g_ownHome = [] {
+    char tmpl[] = "/tmp/radovaru-cups-home-XXXXXX";
+    const char* made = mkdtemp(tmpl);
+    const std::string home = made ? made : "/nonexistent";
+    setenv("HOME", home.c_str(), 1);
+    setenv("CUPS_USERCONFIG", (home + "/.cups").c_str(), 1);
+    setenv("CUPS_SERVERROOT", home.c_str(), 1);
+    return home;
+}();
+
 
 QString tool(const char* name)
 {
@@ -137,7 +153,7 @@ public:
                 server_.kill();
         }
         qunsetenv("CUPS_SERVER");
-        qunsetenv("CUPS_SERVERROOT");
+        qputenv("CUPS_SERVERROOT", g_ownHome.c_str()); // never the system folder
         cupsSetServer(nullptr);
     }
     ~PrivateCups() { stop(); }
@@ -179,6 +195,10 @@ TEST(CupsPrintWindowTest, JobsArriveAsPdfPagesWithTheDishNames)
     ASSERT_NE(std::find(names.begin(), names.end(), queue), names.end());
     ASSERT_TRUE(printers.setDefaultPrinter(queue));
     EXPECT_EQ(printers.defaultPrinter(), queue);
+    // Written below the test's own folders (the server's for root).
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(g_ownHome + "/.cups/lpoptions"))
+                || QFileInfo::exists(qEnvironmentVariable("CUPS_SERVERROOT") + "/lpoptions")
+                || QFileInfo::exists(QString::fromStdString(g_ownHome + "/lpoptions")));
 
     radovaru::test::TempHome home;
     std::string csv = encodeCp932("主材料,副材料,料理名,フラグ,").bytes + "\r\n";
