@@ -1,13 +1,16 @@
 #include "ui/shell/StartUp.h"
 
 #include "core/layout/PrintSettings.h"
+#include "core/platform/AtomicFile.h"
 #include "core/platform/Cp932.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/PrinterServices.h"
 #include "core/base/SettingsFile.h"
 #include "core/base/ProgramGlobals.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 
@@ -44,6 +47,32 @@ std::optional<int> marginCorrectionMm(double offsetMm, int bindingMargin)
     return std::nullopt;
 }
 
+int removeStaleTemporaries(const std::string& programFolder)
+{
+    // The program folder and the folders one level down (recipe folders,
+    // bak, dat, pic): where rewrites and PDF runs put their temporaries.
+    QStringList folders{QString::fromStdString(programFolder)};
+    const QDir top(folders.front());
+    for (const QString& sub : top.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks))
+        folders << top.filePath(sub);
+    const QDateTime settled = QDateTime::currentDateTime().addSecs(-kTemporarySettleSeconds);
+    int removed = 0;
+    for (const QString& folder : folders) {
+        const QDir dir(folder);
+        for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+            if (!f.isFile() || f.isSymLink() || !isOwnTemporaryName(f.fileName().toStdString()))
+                continue;
+            // A PDF run from the command line takes no lock: its temporary
+            // is still being written, so recent ones stay.
+            if (f.lastModified() > settled)
+                continue;
+            if (QFile::remove(f.absoluteFilePath()))
+                ++removed;
+        }
+    }
+    return removed;
+}
+
 StartUpOutcome StartUp(const std::string& version, const FrameMetrics& metrics)
 {
     StartUpOutcome out;
@@ -70,6 +99,8 @@ StartUpOutcome StartUp(const std::string& version, const FrameMetrics& metrics)
         out.alreadyRunning = true;
         return out;
     }
+    if (out.lock->state() == InstanceLock::State::Acquired)
+        out.removedTemporaries = removeStaleTemporaries(g.programFolder);
 
     // Each of these is one rewrite: a crash or a full disk leaves the file as
     // it was, and the next start does the step again.

@@ -46,7 +46,16 @@ struct StartUpOutcome {
     // printable border of the print settings.
     std::optional<int> marginCorrection;
     std::unique_ptr<InstanceLock> lock;
+    int removedTemporaries = 0; // left behind by a copy that was killed
 };
+
+// Temporaries of at least this age are no longer being written.
+inline constexpr int kTemporarySettleSeconds = 60;
+// Removes the program's own temporary files (rewrites, PDF runs) that a
+// killed copy left in the program folder and the folders one level below,
+// when they are older than kTemporarySettleSeconds. Only to be run while
+// holding the instance lock. Returns how many went.
+int removeStaleTemporaries(const std::string& programFolder);
 
 // Runs with the program folder of programGlobals() already set.
 StartUpOutcome StartUp(const std::string& version, const FrameMetrics& metrics);

@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -306,6 +308,57 @@ TEST_F(StartUpTest, AKillDuringTheFirstStartIsHealedByTheNext)
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(home.file("RADOVARU.ini"))));
     EXPECT_EQ(start().result, FirstStart);
     EXPECT_NE(readBytes(home.file("RADOVARU.ini")).find("[SIZE_BIBLE]\r\n"), std::string::npos);
+}
+
+TEST_F(StartUpTest, TemporariesOfAKilledCopyGoOnlyTheProgramsOwnAndOnlyWithTheLock)
+{
+    TempHome home;
+    QDir(QString::fromStdString(home.path())).mkpath("mine/deeper");
+    const std::string outside = home.file("mine/keep.csv");
+    writeBytes(outside, "kept");
+    struct Row { const char* name; bool old; bool link; bool removed; };
+    const Row rows[] = {
+        {".RADOVARU.csv.radovaru-a1B2c3", true, false, true},
+        {"RADOVARU.csv.tmp-Xy12ab", true, false, true},
+        {".menu.pdf.Q1w2E3", true, false, true},
+        {"mine/.mine.csv.radovaru-Zz9Zz9", true, false, true},
+        {".RADOVARU.ini.radovaru-fresh1", false, false, false}, // may still be written
+        {"mine/deeper/.x.csv.radovaru-abcdef", true, false, false}, // below the folders used
+        {".linked.csv.radovaru-L1nk00", true, true, false},
+        {"notes.tmp-backup", true, false, false},
+        {"rurirod.tmp", true, false, false},
+        {"RADOVARU.csv", true, false, false},
+    };
+    auto make = [&] {
+        for (const Row& r : rows) {
+            const std::string path = home.file(r.name);
+            if (r.link)
+                ASSERT_EQ(symlink(outside.c_str(), path.c_str()), 0);
+            else
+                writeBytes(path, "x");
+            if (r.old) {
+                struct timespec t[2] = {{0, UTIME_OMIT}, {time(nullptr) - 600, 0}};
+                utimensat(AT_FDCWD, path.c_str(), t, AT_SYMLINK_NOFOLLOW);
+            }
+        }
+    };
+    make();
+    {
+        // Another copy runs: nothing is touched.
+        InstanceLock running(home.path());
+        ASSERT_EQ(running.state(), InstanceLock::State::Acquired);
+        EXPECT_TRUE(start().alreadyRunning);
+        for (const Row& r : rows)
+            EXPECT_TRUE(QFileInfo(QString::fromStdString(home.file(r.name))).exists()
+                        || QFileInfo(QString::fromStdString(home.file(r.name))).isSymLink()) << r.name;
+    }
+    StartUpOutcome out = start();
+    EXPECT_EQ(out.removedTemporaries, 4);
+    for (const Row& r : rows) {
+        const QFileInfo f(QString::fromStdString(home.file(r.name)));
+        EXPECT_EQ(!(f.exists() || f.isSymLink()), r.removed) << r.name;
+    }
+    EXPECT_EQ(readBytes(outside), "kept");
 }
 
 } // namespace
