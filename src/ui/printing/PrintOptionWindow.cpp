@@ -7,6 +7,7 @@
 #include "core/platform/Dialogs.h"
 #include "core/base/SettingsFile.h"
 #include "core/base/ProgramGlobals.h"
+#include "core/base/TypedNumber.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -183,6 +184,8 @@ void PrintOptionWindow::buildControls()
         auto* e = new QLineEdit(this);
         e->setObjectName(name);
         e->setMaximumWidth(60);
+        // Latin digits from the input method; full-width ones are read too.
+        e->setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhFormattedNumbersOnly | Qt::ImhPreferLatin);
         return e;
     };
     auto check = [this](const char* name, std::string_view text) {
@@ -564,15 +567,40 @@ void PrintOptionWindow::applySampleColor(int n, int colorIndex)
     target->setPalette(pal);
 }
 
+bool PrintOptionWindow::readNumbers(int (&values)[4])
+{
+    struct Field {
+        QLineEdit* edit;
+        std::string_view label;
+    };
+    const Field fields[4] = {{Txt_y_head, "表題までの高さ"}, {Txt_y_data, "内容までの高さ"},
+                             {Txt_x, "綴じ代の幅"}, {Txt_Yohaku, "印刷不能な紙の枠幅"}};
+    for (int i = 0; i < 4; ++i) {
+        const std::optional<double> v = parseTypedNumber(toUtf8(fields[i].edit->text()));
+        if (!v) {
+            dialogs().message("「" + std::string(fields[i].label) + "」には数値を入力してください（例: 12）",
+                              {}, MsgIcon::Exclamation, MsgButtons::Ok);
+            fields[i].edit->setFocus();
+            fields[i].edit->selectAll();
+            return false;
+        }
+        values[i] = roundToInt(*v);
+    }
+    return true;
+}
+
 void PrintOptionWindow::save()
 {
+    // Text that is no number is refused before anything is stored.
+    int numbers[4];
+    if (!readNumbers(numbers))
+        return;
     PrintSettings& s = printSettings();
     PaperSizeSpec& p = s.paper;
-    auto number = [](const QLineEdit* e) { return roundToInt(parseSettingNumber(toUtf8(e->text()))); };
-    p.headTop = number(Txt_y_head);
-    p.dataTop = number(Txt_y_data);
-    p.bindingMargin = number(Txt_x);
-    s.printableBorder = number(Txt_Yohaku);
+    p.headTop = numbers[0];
+    p.dataTop = numbers[1];
+    p.bindingMargin = numbers[2];
+    s.printableBorder = numbers[3];
     s.titleDecoration = positionOr(Cmb_TitleType, s.titleDecoration);
     s.lineStyle = positionOr(Cmb_linetype, s.lineStyle);
     s.backgroundPattern = positionOr(cmb_daisi, s.backgroundPattern);

@@ -41,6 +41,8 @@ private:
     void colorClicked(int n);
     void shadeClicked();
     void save();
+    // The four number fields, or false after naming the first that is no number.
+    bool readNumbers(int (&values)[4]);
 
     bool applySampleFont(int row, const QString& family);
     void applySampleSize(int row, double points);

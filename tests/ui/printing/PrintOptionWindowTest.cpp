@@ -282,8 +282,8 @@ TEST_F(PrintOptionWindowTest, SaveWritesItsKeysAndFlipsOnlyTheFooterSign)
 
     pick("Cmb_Yousi", 0);
     get<QLineEdit>("Txt_y_head")->setText("5");
-    get<QLineEdit>("Txt_x")->setText("abc"); // not a number: 0
-    get<QLineEdit>("Txt_Yohaku")->setText(" 2.5mm"); // rounds to even
+    get<QLineEdit>("Txt_x")->setText("１０"); // full-width, as an input method types it
+    get<QLineEdit>("Txt_Yohaku")->setText(" 2.5"); // rounds to even
     pick("Cmb_Font_1", 3);
     pick("Cmb_size_2", 10); // 10
     pick("Cmb_Color_3", 7);
@@ -309,13 +309,59 @@ TEST_F(PrintOptionWindowTest, SaveWritesItsKeysAndFlipsOnlyTheFooterSign)
              {"RADOVARU/KIRITORI_COLOR", "&H0"}, {"RADOVARU/TENSEN", "2"}, {"RADOVARU/DAISI", "1"},
              {"RADOVARU/DAISI_COLOR", "&HEEDDFF"}, {"RADOVARU/FOOT_DOWN", "-4"},
              {"RADOVARU/ID", "qxv abc"}, {"RADOVARU/IMEKANA", "1"},
-             {"SIZE_BIBLE/LEFT", "0"}, {"SIZE_BIBLE/HEAD_HEIGHT", "5"},
+             {"SIZE_BIBLE/LEFT", "10"}, {"SIZE_BIBLE/HEAD_HEIGHT", "5"},
              {"SIZE_BIBLE/HEAD_FONTNAME", "ＭＳ Ｐ明朝"}, {"SIZE_BIBLE/DATA_FONTSIZE", "10"}})
         want[k] = v;
     EXPECT_EQ(settingsKeys(home), want);
     EXPECT_EQ(programGlobals().idTokens, "QXV ABC ");
     EXPECT_EQ(programGlobals().imeKana, 1);
     EXPECT_EQ(printSettings().paper.footTop, 156);
+}
+
+TEST_F(PrintOptionWindowTest, NumberFieldsReadFullWidthAndRefuseWhatIsNoNumber)
+{
+    struct Case {
+        const char* field;
+        const char* typed;
+        const char* section; // where the value is stored
+        const char* key;
+        const char* stored;  // nullptr: refused, nothing written
+        const char* label;   // the field the message names
+    };
+    const Case cases[] = {
+        {"Txt_y_head", "６", "SIZE_BIBLE", "HEAD_HEIGHT", "6", nullptr},
+        {"Txt_x", "1０", "SIZE_BIBLE", "LEFT", "10", nullptr},
+        {"Txt_y_data", "　２３．４ ", "SIZE_BIBLE", "DATA_HEIGHT", "23", nullptr},
+        {"Txt_Yohaku", "－１", "RADOVARU", "YOHAKU", "-1", nullptr},
+        {"Txt_y_head", "", "SIZE_BIBLE", "HEAD_HEIGHT", nullptr, "表題までの高さ"},
+        {"Txt_x", "1０mm", "SIZE_BIBLE", "LEFT", nullptr, "綴じ代の幅"},
+        {"Txt_y_data", "abc", "SIZE_BIBLE", "DATA_HEIGHT", nullptr, "内容までの高さ"},
+        {"Txt_Yohaku", "1,5", "RADOVARU", "YOHAKU", nullptr, "印刷不能な紙の枠幅"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+        ASSERT_TRUE(WriteDefaultPrintSettings().ok());
+        open(0);
+        const std::string before = test::readBytes(home.file("RADOVARU.ini"));
+        QLineEdit* edit = get<QLineEdit>(c.field);
+        EXPECT_TRUE(edit->inputMethodHints().testFlag(Qt::ImhPreferNumbers));
+        EXPECT_TRUE(edit->inputMethodHints().testFlag(Qt::ImhFormattedNumbersOnly));
+        edit->setText(q(c.typed));
+        get<QPushButton>("Cmd_settei")->click();
+        if (c.stored) {
+            EXPECT_TRUE(fake.shown.empty()) << fake.lastMessage();
+            EXPECT_FALSE(window->isVisible());
+            EXPECT_EQ(settingsKeys(home)[std::string(c.section) + "/" + c.key], c.stored);
+        } else {
+            ASSERT_EQ(fake.shown.size(), 1u);
+            EXPECT_EQ(fake.shown[0].text, std::string("「") + c.label + "」には数値を入力してください（例: 12）");
+            EXPECT_EQ(fake.shown[0].icon, MsgIcon::Exclamation);
+            EXPECT_TRUE(window->isVisible()); // the user corrects and saves again
+            EXPECT_EQ(window->focusWidget(), edit);
+            EXPECT_EQ(test::readBytes(home.file("RADOVARU.ini")), before);
+        }
+        window.reset();
+    }
 }
 
 TEST_F(PrintOptionWindowTest, FailedSaveIsReportedAndTheWindowStays)
