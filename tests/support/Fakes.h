@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QImage>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -56,7 +57,14 @@ public:
     bool failSetDefault = false;
     std::vector<std::string> defaultChanges; // every successful change, in order
 
+    std::map<std::string, std::string> descriptions; // by queue name
+
     std::vector<std::string> printerNames() override { return printers; }
+    std::string printerDescription(const std::string& name) override
+    {
+        auto it = descriptions.find(name);
+        return it == descriptions.end() ? std::string() : it->second;
+    }
     std::string defaultPrinter() override { return defaultName; }
     bool setDefaultPrinter(const std::string& name) override;
     double physicalLeftOffsetMm(const std::string&) override { return leftOffset; }

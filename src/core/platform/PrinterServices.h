@@ -12,6 +12,9 @@ public:
     virtual ~PrinterServices() = default;
     // Installed printers (CUPS destinations), in the system's order.
     virtual std::vector<std::string> printerNames() = 0;
+    // What the printer's owner called it ("Brother HL-L2350DW 居間"); empty
+    // when it has no description of its own.
+    virtual std::string printerDescription(const std::string& name) { return {}; }
     // The user's default printer, empty when there is none.
     virtual std::string defaultPrinter() = 0;
     // Makes name the user's default printer; false when that failed.

@@ -15,6 +15,12 @@ std::vector<std::string> QtPrinterServices::printerNames()
     return out;
 }
 
+std::string QtPrinterServices::printerDescription(const std::string& name)
+{
+    // CUPS' printer-info, which the desktop's printer settings show.
+    return QPrinterInfo::printerInfo(QString::fromStdString(name)).description().trimmed().toStdString();
+}
+
 std::string QtPrinterServices::defaultPrinter()
 {
     // Asked of libcups each time: Qt keeps no copy that would miss a change

@@ -9,6 +9,7 @@ namespace radovaru {
 class QtPrinterServices : public PrinterServices {
 public:
     std::vector<std::string> printerNames() override;
+    std::string printerDescription(const std::string& name) override;
     std::string defaultPrinter() override;
     bool setDefaultPrinter(const std::string& name) override;
     double physicalLeftOffsetMm(const std::string& name) override;

@@ -12,9 +12,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include <memory>
 
@@ -42,6 +45,13 @@ std::string appTitleOf(const QWidget* window)
     const qsizetype dash = caption.indexOf(" - ");
     const QString title = dash >= 0 ? caption.left(dash) : caption;
     return title.trimmed().isEmpty() ? std::string("RECIPE") : title.trimmed().toStdString();
+}
+
+// The user's documents folder (XDG_DOCUMENTS_DIR), else the home folder.
+std::string documentsFolder()
+{
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return (QFileInfo(docs).isDir() ? docs : QDir::homePath()).toStdString();
 }
 
 int recordNumberOf(const QListWidgetItem* item) { return item ? item->data(Qt::UserRole).toInt() : 0; }
@@ -124,7 +134,9 @@ void printClicked(QWidget* window)
         ask.title = "PDF ファイルに保存";
         ask.filter = "PDF ファイル|*.pdf||";
         ask.defaultExtension = "pdf";
-        ask.initialName = "recipes.pdf";
+        // Where the user keeps documents, named after the recipe file.
+        ask.initialFolder = documentsFolder();
+        ask.initialName = QFileInfo(QString::fromStdString(request.source.recipeFile)).completeBaseName().toStdString() + ".pdf";
         dest.pdf = true;
         dest.pdfPath = dialogs().fileDialog(ask);
         if (dest.pdfPath.empty())

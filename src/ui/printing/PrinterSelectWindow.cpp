@@ -78,8 +78,13 @@ void PrinterSelectWindow::fillPrinters()
 {
     Combo1->clear();
     const std::vector<std::string> names = printerServices().printerNames();
-    for (const std::string& n : names)
-        Combo1->addItem(QString::fromStdString(n));
+    for (const std::string& n : names) {
+        // The description the user knows, with the queue name that the
+        // print queue and lpstat show.
+        const QString queue = QString::fromStdString(n);
+        const QString about = QString::fromStdString(printerServices().printerDescription(n));
+        Combo1->addItem(about.isEmpty() || about == queue ? queue : about + " (" + queue + ")", queue);
+    }
     printerCount_ = static_cast<int>(names.size());
     if (names.empty())
         Combo1->addItem(kNoPrinterText);
@@ -90,7 +95,7 @@ void PrinterSelectWindow::fillPrinters()
         return; // the loaded flag stays off: choosing an entry changes nothing
     const QString def = QString::fromStdString(printerServices().defaultPrinter());
     for (int i = 0; i < printerCount_; ++i)
-        if (Combo1->itemText(i) == def)
+        if (Combo1->itemData(i).toString() == def)
             Combo1->setCurrentIndex(i);
     loaded_ = true;
 }
@@ -99,7 +104,7 @@ void PrinterSelectWindow::printerChosen(int index)
 {
     if (!loaded_ || index < 0 || index >= printerCount_)
         return;
-    printerServices().setDefaultPrinter(Combo1->itemText(index).toStdString());
+    printerServices().setDefaultPrinter(Combo1->itemData(index).toString().toStdString());
 }
 
 void PrinterSelectWindow::pageSetup()
@@ -107,7 +112,7 @@ void PrinterSelectWindow::pageSetup()
     const int i = Combo1->currentIndex();
     if (i < 0 || i >= printerCount_)
         return;
-    runPrinterPageSetup(Combo1->itemText(i).toStdString(), this);
+    runPrinterPageSetup(Combo1->itemData(i).toString().toStdString(), this);
 }
 
 bool runPrinterPageSetup(const std::string& name, QWidget* parent)
@@ -149,7 +154,7 @@ OutputChoice PrinterSelectWindow::choice() const
     const int i = Combo1->currentIndex();
     c.pdf = i == Combo1->count() - 1;
     if (i >= 0 && i < printerCount_)
-        c.printer = Combo1->itemText(i).toStdString();
+        c.printer = Combo1->itemData(i).toString().toStdString();
     return c;
 }
 

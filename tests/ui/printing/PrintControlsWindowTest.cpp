@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 using namespace radovaru;
@@ -205,14 +207,32 @@ TEST_F(PrintControlsWindowTest, PreviewRunWithoutSheetPrompts)
 
 TEST_F(PrintControlsWindowTest, PdfDestinationWritesTheWholeRunWithoutPrompts)
 {
+    // The save dialog opens in the documents folder of the user's own
+    // folders, which belong to this test.
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const std::string user = home.file("user");
+    const std::string docs = user + "/書類";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(docs)));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(user + "/.config")));
+    radovaru::test::writeBytes(user + "/.config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/書類\"\n");
+    qputenv("HOME", QByteArray::fromStdString(user));
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(user + "/.config"));
+
     Window win(3);
     const std::string pdf = home.file("out.pdf");
     fake.files = {pdf};
     choices = {OutputChoice{1, true, ""}};
     win.print->click();
+    qputenv("HOME", oldHome);
+    if (oldConfig.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oldConfig);
     ASSERT_EQ(fake.shown.size(), 1u) << "only the file dialog, no sheet prompt";
     EXPECT_EQ(fake.shown[0].kind, "file");
     EXPECT_FALSE(fake.shown[0].request.open);
+    EXPECT_EQ(fake.shown[0].request.initialFolder, docs);
+    EXPECT_EQ(fake.shown[0].request.initialName, "recipes.pdf");
     const std::string bytes = radovaru::test::readBytes(pdf);
     ASSERT_EQ(bytes.substr(0, 5), "%PDF-");
     const QString text = QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));

@@ -60,6 +60,28 @@ TEST_F(PrinterSelectWindowTest, ListsPrintersWithTheDefaultSelected)
     EXPECT_TRUE(w.cmd_run_1->isDefault());
 }
 
+TEST_F(PrinterSelectWindowTest, DescriptionsAreShownWithTheQueueNameWhichTheRunGets)
+{
+    printers.printers = {"Brother_HL_L2350DW", "Kitchen", "Office"};
+    printers.descriptions = {{"Brother_HL_L2350DW", "Brother HL-L2350DW 居間"}, {"Kitchen", "Kitchen"}};
+    printers.defaultName = "Brother_HL_L2350DW";
+    PrinterSelectWindow w;
+    // No description, or one that only repeats the queue name: the name alone.
+    EXPECT_EQ(items(w.Combo1), (QStringList{"Brother HL-L2350DW 居間 (Brother_HL_L2350DW)", "Kitchen",
+                                            "Office", kPdfDestinationText}));
+    EXPECT_EQ(w.Combo1->currentIndex(), 0);
+    EXPECT_EQ(w.choice().printer, "Brother_HL_L2350DW");
+
+    w.show();
+    w.Combo1->setCurrentIndex(2);
+    emit w.Combo1->activated(2);
+    w.Combo1->setCurrentIndex(0);
+    emit w.Combo1->activated(0);
+    EXPECT_EQ(printers.defaultChanges, (std::vector<std::string>{"Office", "Brother_HL_L2350DW"}));
+    w.cmd_run_1->click();
+    EXPECT_EQ(w.choice().printer, "Brother_HL_L2350DW");
+}
+
 TEST_F(PrinterSelectWindowTest, ChoosingAPrinterMakesItTheDefaultEvenWhenCancelled)
 {
     PrinterSelectWindow w;
