@@ -1,4 +1,5 @@
 #include "ui/recipes/RecipeWindow.h"
+#include "ui/base/IndentedItemDelegate.h"
 
 #include "core/platform/Text.h"
 #include "core/platform/Paths.h"
@@ -133,6 +134,7 @@ void RecipeWindow::buildControls()
     // ---- the list side ----
     Cmb_bunrui21 = combo("Cmb_bunrui21");
     Cmb_bunrui22 = combo("Cmb_bunrui22");
+    Cmb_bunrui22->setItemDelegate(new IndentedItemDelegate(Cmb_bunrui22)); // items under their group
     cmd_all = button("cmd_all", "全表示");
     Cmd_FileSearch = button("Cmd_FileSearch", "検索");
     cmd_serch = button("cmd_serch", "今日のおかずは何にする？");
@@ -198,6 +200,7 @@ void RecipeWindow::buildControls()
     // ---- the editor side ----
     Cmb_bunrui11 = combo("Cmb_bunrui11");
     cmb_bunrui12 = combo("cmb_bunrui12");
+    cmb_bunrui12->setItemDelegate(new IndentedItemDelegate(cmb_bunrui12));
     Txt_key1 = named(new QLineEdit, toQString("Txt_key1"));
     QLabel* keyLabel = label("料理名", Txt_key1);
     keyLabel->setObjectName("Label_key1");

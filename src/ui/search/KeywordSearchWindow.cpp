@@ -1,4 +1,5 @@
 #include "ui/search/KeywordSearchWindow.h"
+#include "ui/base/IndentedItemDelegate.h"
 #include "ui/base/WindowPlacement.h"
 
 #include "core/platform/Dialogs.h"
@@ -70,6 +71,7 @@ KeywordSearchWindow::KeywordSearchWindow(QWidget* parent) : QDialog(parent)
     lst_zairyo->setObjectName("lst_zairyo");
     lst_zairyo->setSelectionMode(QAbstractItemView::MultiSelection); // a click toggles
     lst_zairyo->setMinimumSize(180, 260);
+    lst_zairyo->setItemDelegate(new IndentedItemDelegate(lst_zairyo)); // items visibly under their group
     cmb_kokuseki = makeCombo(this, "cmb_kokuseki");
     cmb_tema = makeCombo(this, "cmb_tema");
     cmb_cost = makeCombo(this, "cmb_cost");

@@ -1,4 +1,5 @@
 #include "ui/search/KeywordSearchWindow.h"
+#include "ui/base/IndentedItemDelegate.h"
 
 #include "support/FakeRecipeWindow.h"
 #include "support/Fakes.h"
@@ -156,6 +157,31 @@ TEST(KeywordSearchWindow, GroupClickTogglesItsItemsAndConfirmStoresCriteria)
     want.items = "牛,ブタ,";
     want.cuisine = "和風";
     EXPECT_EQ(searchCriteria(), want);
+}
+
+TEST(KeywordSearchWindow, ItemsShowIndentedByAFullWidthBlankAndKeepTheirText)
+{
+    Fixture f;
+    KeywordSearchWindow w;
+    w.show();
+    auto* list = child<QListWidget>(&w, "lst_zairyo");
+    QListWidgetItem* group = findRow(list, "肉");
+    QListWidgetItem* item = findRow(list, " 牛");
+    ASSERT_TRUE(group && item);
+    EXPECT_EQ(item->text(), " 牛"); // the stored form that tells items from groups
+    // On screen the item stands one kanji further right than its group; a
+    // half-width blank would move it by a quarter of that.
+    QStyleOptionViewItem opt;
+    opt.initFrom(list->viewport());
+    opt.font = list->font();
+    const int kanji = QFontMetrics(list->font()).horizontalAdvance(QString::fromUtf8("牛"));
+    QAbstractItemDelegate* d = list->itemDelegate();
+    const int shift = d->sizeHint(opt, list->indexFromItem(item)).width()
+                      - d->sizeHint(opt, list->indexFromItem(group)).width();
+    EXPECT_GE(shift, kanji * 9 / 10);
+    EXPECT_EQ(indentedForDisplay(" 牛"), "　牛");
+    EXPECT_EQ(indentedForDisplay("肉"), "肉");
+    EXPECT_EQ(indentedForDisplay(""), "");
 }
 
 TEST(KeywordSearchWindow, KindOfDishListStaysOpen)
