@@ -102,6 +102,13 @@ RecipeCardsWindow::RecipeCardsWindow(QWidget* recipeWindow, std::string recipePa
     cmd_cancel = button("cmd_cancel", "戻る");
     Pic1 = new RecipeCardGrid(this);
 
+    // A hidden page button keeps its place, so that 次ページ stays under the
+    // pointer when 前ページ appears.
+    for (QPushButton* b : {cmd_page_0, cmd_page_1}) {
+        QSizePolicy keep = b->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        b->setSizePolicy(keep);
+    }
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmd_page_0);
     buttons->addWidget(cmd_page_1);

@@ -100,6 +100,24 @@ TEST(RecipeCardsWindow, PagesThroughTheList)
     EXPECT_TRUE(three.window->cmd_page_1->isHidden());
 }
 
+TEST(RecipeCardsWindow, PageButtonsKeepTheirPlaceWhenTheOtherAppears)
+{
+    Cards c(recipes(14), 0);
+    c.show();
+    ASSERT_TRUE(c.window->cmd_page_0->isHidden());
+    const QPoint next = c.window->cmd_page_1->pos();
+    c.window->cmd_page_1->click(); // page 2 of 3: both buttons
+    QApplication::processEvents();
+    ASSERT_FALSE(c.window->cmd_page_0->isHidden());
+    ASSERT_FALSE(c.window->cmd_page_1->isHidden());
+    EXPECT_EQ(c.window->cmd_page_1->pos(), next);
+    const QPoint previous = c.window->cmd_page_0->pos();
+    c.window->cmd_page_1->click(); // the last page: 次ページ goes
+    QApplication::processEvents();
+    ASSERT_TRUE(c.window->cmd_page_1->isHidden());
+    EXPECT_EQ(c.window->cmd_page_0->pos(), previous);
+}
+
 TEST(RecipeCardsWindow, RandomChoiceWithoutSelection)
 {
     Cards c(recipes(40), -1);
