@@ -4,6 +4,7 @@
 #include "core/recipes/AuthorList.h"
 #include "core/recipes/RecipeRecord.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -59,7 +60,21 @@ std::vector<std::string> fileLines(const std::string& localPath)
 
 QWidget* openAuthorWindow(QWidget* parent, const std::string& localPath)
 {
+    // One author window at a time: choosing it again brings the open one to
+    // the front; after a switch of recipe file it shows the new file's authors.
+    const QString path = QString::fromStdString(localPath);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() != QLatin1String("QKRCP_NM") || !w->isVisible())
+            continue;
+        if (w->property("authorFile").toString() == path) {
+            w->raise();
+            w->activateWindow();
+            return w;
+        }
+        w->close();
+    }
     auto* window = new QDialog(parent);
+    window->setProperty("authorFile", path);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName("QKRCP_NM");
     window->setWindowTitle(toQString("レシピデータの作者さん紹介"));

@@ -55,5 +55,33 @@ TEST(AuthorWindow, ListsTheAuthorsReadOnlyAndCloses)
     EXPECT_FALSE(w);
 }
 
+TEST(AuthorWindow, OneAtATime)
+{
+    test::TempHome home;
+    const std::string a = home.file("a.csv"), b = home.file("b.csv");
+    test::writeBytes(a, encodeCp932("@TITLE=家庭料理\r\n@作者=花子\r\n主材料,\r\n").bytes);
+    test::writeBytes(b, encodeCp932("@TITLE=肴\r\n@作者=次郎\r\n主材料,\r\n").bytes);
+    auto openCount = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += w->objectName() == "QKRCP_NM" && w->isVisible();
+        return n;
+    };
+    QPointer<QWidget> first = openAuthorWindow(nullptr, a);
+    EXPECT_EQ(openAuthorWindow(nullptr, a), first.data()); // chosen again: the same window
+    EXPECT_EQ(openCount(), 1);
+
+    // Another recipe file: its authors replace the open window's.
+    QPointer<QWidget> second = openAuthorWindow(nullptr, b);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(openCount(), 1);
+    EXPECT_TRUE(second->findChild<QPlainTextEdit*>("Text1")->toPlainText().contains(QString::fromUtf8("次郎")));
+    second->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(second);
+}
+
 } // namespace
 } // namespace radovaru
