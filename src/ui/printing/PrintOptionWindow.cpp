@@ -1,4 +1,5 @@
 #include "ui/printing/PrintOptionWindow.h"
+#include "ui/base/ScreenFit.h"
 
 #include "core/platform/Text.h"
 #include "core/layout/PageCanvas.h"
@@ -245,7 +246,7 @@ void PrintOptionWindow::buildControls()
     shadeSample_->setMinimumWidth(40);
 
     // Paper size.
-    auto* top = new QVBoxLayout(this);
+    auto* top = new QVBoxLayout(scrollingBody(this)); // scrolls on a small screen
     auto* paperRow = new QHBoxLayout;
     auto* paperPrompt = new QVBoxLayout;
     paperPrompt->addWidget(label("使いたい手帳用紙の大きさを選んでください", this));

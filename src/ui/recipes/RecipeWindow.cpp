@@ -1,4 +1,6 @@
 #include "ui/recipes/RecipeWindow.h"
+#include "ui/base/AccentColor.h"
+#include "ui/base/ScreenFit.h"
 #include "ui/base/IndentedItemDelegate.h"
 
 #include "core/platform/Text.h"
@@ -204,11 +206,7 @@ void RecipeWindow::buildControls()
     Txt_key1 = named(new QLineEdit, toQString("Txt_key1"));
     QLabel* keyLabel = label("料理名", Txt_key1);
     keyLabel->setObjectName("Label_key1");
-    {
-        QPalette p = keyLabel->palette();
-        p.setColor(QPalette::WindowText, QColor(0, 0, 255));
-        keyLabel->setPalette(p);
-    }
+    useAccentText(keyLabel);
     Chk_noprint = named(new QCheckBox(toQString("印刷不要")), toQString("Chk_noprint"));
     Chk_Active = named(new QCheckBox(toQString("お気入")), toQString("Chk_Active"));
     const char* etcCaptions[5] = {"メールマガジン発行", "子供不向", "持帰り", "ﾃﾞｰﾄ不向", "宴会可"};
@@ -366,7 +364,7 @@ void RecipeWindow::buildControls()
     listSide->setContentsMargins(0, 0, 0, 0);
     listWidget->setLayout(listSide);
     listWidget->setFixedWidth(380);
-    auto* main = new QHBoxLayout(this);
+    auto* main = new QHBoxLayout(scrollingBody(this)); // scrolls on a small screen
     main->setContentsMargins(6, 6, 6, 6);
     main->addWidget(listWidget);
     main->addLayout(editor, 1);

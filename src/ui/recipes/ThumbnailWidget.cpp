@@ -14,10 +14,9 @@ const char* const kEmptyHint = " 画像添付ヶ所\n (JPEG・PNG・BMP・GIF・
 ThumbnailWidget::ThumbnailWidget(QWidget* parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Box | QFrame::Plain);
+    // The theme's field colours, so that the caption reads in a dark theme too.
     setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
+    setBackgroundRole(QPalette::Base);
 }
 
 void ThumbnailWidget::setPicture(const QImage& image)
@@ -42,7 +41,7 @@ void ThumbnailWidget::paintEvent(QPaintEvent* event)
     QFrame::paintEvent(event);
     QPainter painter(this);
     if (image_.isNull()) {
-        painter.setPen(palette().color(QPalette::WindowText));
+        painter.setPen(palette().color(QPalette::Text));
         painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
                          QString::fromUtf8(kEmptyHint));
         return;

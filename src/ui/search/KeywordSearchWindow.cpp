@@ -1,4 +1,6 @@
 #include "ui/search/KeywordSearchWindow.h"
+#include "ui/base/AccentColor.h"
+#include "ui/base/ScreenFit.h"
 #include "ui/base/IndentedItemDelegate.h"
 #include "ui/base/WindowPlacement.h"
 
@@ -55,7 +57,10 @@ KeywordSearchWindow::KeywordSearchWindow(QWidget* parent) : QDialog(parent)
 
     lbl_help = new QLabel(QString::fromUtf8(kFirstHint), this);
     lbl_help->setObjectName("lbl_help");
-    lbl_help->setStyleSheet("color: #004080; font-weight: bold;");
+    useAccentText(lbl_help);
+    QFont bold = lbl_help->font();
+    bold.setBold(true);
+    lbl_help->setFont(bold);
     lbl_help->setMinimumHeight(24);
 
     Shape1 = new QFrame(this);
@@ -117,7 +122,7 @@ KeywordSearchWindow::KeywordSearchWindow(QWidget* parent) : QDialog(parent)
     columns->addSpacing(12);
     columns->addLayout(right);
 
-    auto* top = new QVBoxLayout(this);
+    auto* top = new QVBoxLayout(scrollingBody(this)); // scrolls on a small screen
     top->addWidget(lbl_help);
     top->addWidget(Shape1);
     top->addLayout(columns, 1);

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace radovaru {
 
@@ -83,6 +84,16 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     buildMenus();
     const double tpp = twipsPerPixel();
     resize(static_cast<int>(kFrameWidthTwips / tpp), static_cast<int>(kFrameHeightTwips / tpp));
+    fitToScreen();
+}
+
+void MainWindow::fitToScreen()
+{
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QSize decoration = frameGeometry().size() - size();
+    resize(size().boundedTo(s->availableGeometry().size() - decoration));
 }
 
 MainWindow::~MainWindow() = default;
@@ -149,6 +160,7 @@ bool MainWindow::load(bool clip)
     blocker_ = std::make_unique<InputBlocker>(this);
     const double tpp = twipsPerPixel();
     resize(width(), static_cast<int>(kFrameHeightTwips / tpp));
+    fitToScreen();
 
     FrameMetrics metrics;
     if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
@@ -163,6 +175,13 @@ bool MainWindow::load(bool clip)
     if (startUp_.alreadyRunning) {
         blocker_.reset();
         return false;
+    }
+    // The size the user left the frame at, in twips beside X and Y.
+    const int w = std::atoi(ReadSetting("", "FRAME_WIDTH").c_str());
+    const int h = std::atoi(ReadSetting("", "FRAME_HEIGHT").c_str());
+    if (w > 0 && h > 0) {
+        resize(std::max(200, static_cast<int>(std::lround(w / tpp))), std::max(150, static_cast<int>(std::lround(h / tpp))));
+        fitToScreen();
     }
     placeAt(startUp_.xTwips, startUp_.yTwips);
     show();
@@ -337,6 +356,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
         const QPoint p = frameGeometry().topLeft();
         WriteSetting("", "Y", std::to_string(static_cast<int>(std::lround(p.y() * tpp))));
         WriteSetting("", "X", std::to_string(static_cast<int>(std::lround(p.x() * tpp))));
+        const QSize kept = isMaximized() || isFullScreen() ? normalGeometry().size() : size();
+        WriteSetting("", "FRAME_WIDTH", std::to_string(static_cast<int>(std::lround(kept.width() * tpp))));
+        WriteSetting("", "FRAME_HEIGHT", std::to_string(static_cast<int>(std::lround(kept.height() * tpp))));
     }
     event->accept();
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -62,6 +62,8 @@ protected:
 private:
     void buildMenus();
     void placeAt(int xTwips, int yTwips);
+    // No larger than the free area of the frame's screen.
+    void fitToScreen();
     void keepOnScreen();
     void showRecipeWindow();
     // Makes the frame large enough for a child of that size, within the screen.

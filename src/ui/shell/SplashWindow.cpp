@@ -73,7 +73,8 @@ SplashWindow::SplashWindow(QWidget* frame)
 {
     setObjectName("QKRCP_ST");
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet("#QKRCP_ST { background: #fffaf0; border: 2px solid #a08060; }");
+    // Its own paper colour, so its own ink too: a dark theme's light text would not read.
+    setStyleSheet("#QKRCP_ST { background: #fffaf0; border: 2px solid #a08060; } #QKRCP_ST QLabel { color: #3a2a1a; }");
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName("Picture1");
