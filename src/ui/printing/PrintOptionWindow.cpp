@@ -233,6 +233,14 @@ void PrintOptionWindow::buildControls()
         sample_[n]->setMinimumWidth(90);
         sample_[n]->setMinimumHeight(30);
     }
+    // The samples show printed colours, so they stand on paper in any theme.
+    for (QWidget* paper : {static_cast<QWidget*>(sample_[1]), static_cast<QWidget*>(sample_[2]),
+                           static_cast<QWidget*>(sample_[3])}) {
+        paper->setAutoFillBackground(true);
+        QPalette pal = paper->palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        paper->setPalette(pal);
+    }
     lineSample_ = new QFrame(this);
     lineSample_->setObjectName("Line_sample");
     lineSample_->setFrameShape(QFrame::HLine);
