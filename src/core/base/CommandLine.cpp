@@ -17,7 +17,7 @@ const std::vector<CommandLineOption>& commandLineOptions()
         {"layout", "N", "with --print-pdf: layout 1-5 (画像付, 2件, 3件, 4件, 横罫; default 1)"},
         {"mode", "N", "with --print-pdf: sheet mode 1-6 (表, 表裏交互, 裏表交互, A4 両面, ２つ折り, 超整理手帳)"},
         {"paper", "N", "with --print-pdf: paper size 0-16 (default: the stored one)"},
-        {"sheet", "NAME", "with --print-pdf: the PDF sheet, A4 A4L A3 A3L B5 B5L LETTER LETTERL (L: landscape)"},
+        {"sheet", "NAME", "with --print-pdf: the PDF sheet, A5 B5 A4 B4 A3 LETTER LEGAL TABLOID, L after it for landscape (A4L)"},
         {"version", "", "print the program name and version, then end"},
         {"help", "", "list the options, then end"},
     };

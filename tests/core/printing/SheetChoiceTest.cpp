@@ -1,4 +1,5 @@
 #include "core/printing/SheetChoice.h"
+#include "core/base/CommandLine.h"
 
 #include "core/layout/PrintSettings.h"
 #include "core/printing/PrintRun.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 
 using namespace radovaru;
@@ -117,6 +119,18 @@ TEST(SheetChoice, NamesAndSizes)
         EXPECT_EQ(commonSheetOfSize(sheetSizeMm(*s)), s) << n;
     }
     EXPECT_EQ(sheetNames().size(), commonSheets().size());
+    // The --sheet help names every sheet it takes, a landscape one as its
+    // portrait name with an L after it.
+    std::string help;
+    for (const CommandLineOption& o : commandLineOptions())
+        if (o.name == "sheet")
+            help = " " + o.help + " ";
+    ASSERT_FALSE(help.empty());
+    auto listed = [&](const std::string& word) {
+        return std::regex_search(help, std::regex("[^A-Z0-9]" + word + "[^A-Z0-9]"));
+    };
+    for (const std::string& n : sheetNames())
+        EXPECT_TRUE(listed(n) || (n.back() == 'L' && listed(n.substr(0, n.size() - 1)))) << n << " in" << help;
     EXPECT_TRUE(sheetFromName("a4l"));
     EXPECT_FALSE(sheetFromName("A6"));
     EXPECT_FALSE(commonSheetOfSize(QSizeF(100, 100)));
