@@ -4,6 +4,7 @@
 #include "core/platform/Cp932.h"
 #include "core/recipes/RecipeFileOps.h"
 #include "core/recipes/RecipeRecord.h"
+#include "core/search/RecipeListFilter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -126,6 +127,36 @@ static void BM_DeleteRecord(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DeleteRecord)->Unit(benchmark::kMillisecond);
+
+// What the editor's 更新 costs on a large collection: the rewrite of one
+// record, then the list filled again from the file.
+static void BM_UpdateThenRefill(benchmark::State& state)
+{
+    static QTemporaryDir dir;
+    const int count = static_cast<int>(state.range(0));
+    const std::string own = makeFile(dir, "big" + std::to_string(count) + ".csv", count, 0, "自分");
+    const std::string work = dir.path().toStdString() + "/work.csv";
+    RecipeRecord r;
+    r.setField(1, "麺");
+    r.setField(2, "うどん");
+    r.setField(3, "釜玉うどん");
+    const std::string line = FormatRecordLine(r), key = RecordSortKey(r);
+    for (auto _ : state) {
+        state.PauseTiming();
+        freshCopy(own, work);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(UpdateRecordIn(work, count / 2, line, key).recordNumber);
+        RecipeFileReader in(work);
+        RecipeRecord rec;
+        std::size_t rows = 0;
+        while (in.nextRecord(rec)) {
+            benchmark::DoNotOptimize(listRowText(rec));
+            ++rows;
+        }
+        benchmark::DoNotOptimize(rows);
+    }
+}
+BENCHMARK(BM_UpdateThenRefill)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 static void BM_StreamAllRecords(benchmark::State& state)
 {
