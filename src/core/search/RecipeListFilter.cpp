@@ -133,11 +133,15 @@ bool lineContainsKeyword(std::string_view rawLine, std::string_view keyword)
     return contains(asciiUpper(rawLine), asciiUpper(keyword));
 }
 
-int findNextRecipe(const std::string& recipePath, RecipeFind& find, std::string_view keyword)
+int findNextRecipe(const std::string& recipePath, RecipeFind& find, std::string_view keyword,
+                   const std::function<void()>& between)
 {
     RecipeFileReader in(recipePath);
     RecipeLine line;
+    unsigned lines = 0;
     while (in.nextLine(line)) {
+        if (between && ++lines % 256 == 0)
+            between();
         if (line.kind == RecipeLineKind::Record && line.recordNumber >= find.startRecord
             && find.test(line.recordNumber, line.text(), keyword))
             return line.recordNumber;

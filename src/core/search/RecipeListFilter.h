@@ -6,6 +6,7 @@
 #include "core/recipes/RecipeRecord.h"
 #include "core/search/SearchCriteria.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,7 +79,10 @@ struct RecipeFind {
 // Scans the recipe file (local path) for the next hit of `keyword` from
 // find.startRecord on. Returns its record number, or 0 when no further
 // recipe holds the keyword ("検索終了") or the file cannot be read.
-int findNextRecipe(const std::string& recipePath, RecipeFind& find, std::string_view keyword);
+// `between` runs every few hundred lines, so that the window can repaint
+// while a large file is scanned.
+int findNextRecipe(const std::string& recipePath, RecipeFind& find, std::string_view keyword,
+                   const std::function<void()>& between = {});
 
 // The find test alone: the upper-cased keyword inside the upper-cased raw
 // line (fields, separators and quotes alike). An empty keyword is in every line.

@@ -217,7 +217,9 @@ void RecipeWindow::findInRecipes()
         if (!find.apply(static_cast<FindDialogResult>(answer)))
             return;
         WindowBusy busy(this);
-        const int hit = findNextRecipe(recipePath(), find, findKeyword());
+        QElapsedTimer timer;
+        timer.start();
+        const int hit = findNextRecipe(recipePath(), find, findKeyword(), [&timer] { yieldSometimes(timer); });
         if (hit == 0) {
             dialogs().message(kFindEndMessage);
             return;

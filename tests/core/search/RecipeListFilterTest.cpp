@@ -154,3 +154,18 @@ TEST(RecipeListFilter, FindWalksHitsAndRestarts)
     EXPECT_FALSE(find.apply(FindDialogResult::Cancelled));
     EXPECT_EQ(findNextRecipe(test::dataPath("search/missing.csv"), find, ""), 0);
 }
+
+TEST(RecipeListFilter, FindGivesTheWindowTurnsOnALongScan)
+{
+    test::TempHome home;
+    std::string text = std::string(kColumnHeaderLine) + "\r\n";
+    for (int i = 0; i < 3000; ++i)
+        text += "\"a\",\"b\",\"dish" + std::to_string(i) + "\"\r\n";
+    text += "\"a\",\"b\",\"last\"\r\n";
+    test::writeBytes(home.file("long.csv"), text);
+    RecipeFind find;
+    find.reset();
+    int turns = 0;
+    EXPECT_EQ(findNextRecipe(home.file("long.csv"), find, "LAST", [&turns] { ++turns; }), 3002);
+    EXPECT_GE(turns, 10) << "the scan of 3,000 recipes lets pending events run";
+}
