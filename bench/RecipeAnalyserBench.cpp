@@ -52,7 +52,29 @@ void BM_AnalysePastedPage(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(page.size()));
 }
-BENCHMARK(BM_AnalysePastedPage)->Arg(50 * 1024)->Arg(5 * 1024 * 1024)->Unit(benchmark::kMillisecond);
+// 50 KB: a whole page; 10 MB: a paste that must not hold the window up.
+BENCHMARK(BM_AnalysePastedPage)->Arg(50 * 1024)->Arg(5 * 1024 * 1024)->Arg(10 * 1024 * 1024)->Unit(benchmark::kMillisecond);
+
+// The same page as a browser's HTML beside its text.
+void BM_AnalyseClipboardHtml(benchmark::State& state)
+{
+    const std::string page = pastedPage(static_cast<std::size_t>(state.range(0)));
+    std::string html = "<html><body><h1>豚の生姜焼き</h1>";
+    std::size_t start = 0;
+    while (start < page.size()) {
+        std::size_t end = page.find('\n', start);
+        if (end == std::string::npos)
+            end = page.size();
+        html += "<li>" + page.substr(start, end - start) + "</li>";
+        start = end + 1;
+    }
+    html += "</body></html>";
+    for (auto _ : state) {
+        RecipeAnalysis r = AnalyseRecipeClipboard(page, html);
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_AnalyseClipboardHtml)->Arg(50 * 1024)->Arg(10 * 1024 * 1024)->Unit(benchmark::kMillisecond);
 
 // A megabyte pasted without a single line break.
 void BM_AnalyseOneLongLine(benchmark::State& state)

@@ -74,8 +74,10 @@ public:
 class FakeClipboard : public Clipboard {
 public:
     std::string textValue;
+    std::string htmlValue;
     QImage imageValue;
     std::string text() override { return textValue; }
+    std::string html() override { return htmlValue; }
     void setText(const std::string& utf8) override { textValue = utf8; }
     QImage image() override { return imageValue; }
     void setImage(const QImage& image) override { imageValue = image; }

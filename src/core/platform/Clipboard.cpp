@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QString>
 
 namespace radovaru {
@@ -33,6 +34,13 @@ void SystemClipboard::setText(const std::string& utf8)
 {
     if (QClipboard* cb = systemClipboard())
         cb->setText(QString::fromStdString(utf8));
+}
+
+std::string SystemClipboard::html()
+{
+    QClipboard* cb = systemClipboard();
+    const QMimeData* data = cb ? cb->mimeData() : nullptr;
+    return data && data->hasHtml() ? data->html().toStdString() : std::string();
 }
 
 QImage SystemClipboard::image()

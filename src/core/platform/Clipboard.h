@@ -14,6 +14,9 @@ public:
     // UTF-8 text; empty when the clipboard holds no text.
     virtual std::string text() = 0;
     virtual void setText(const std::string& utf8) = 0;
+    // The HTML that a browser puts beside the text (text/html), UTF-8; empty
+    // when there is none.
+    virtual std::string html() { return {}; }
     // A null image when the clipboard holds no picture.
     virtual QImage image() = 0;
     virtual void setImage(const QImage& image) = 0;
@@ -28,6 +31,7 @@ class SystemClipboard : public Clipboard {
 public:
     std::string text() override;
     void setText(const std::string& utf8) override;
+    std::string html() override;
     QImage image() override;
     void setImage(const QImage& image) override;
 };

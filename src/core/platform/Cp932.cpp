@@ -266,6 +266,25 @@ bool cp932CanHold(char32_t c)
     return c < 0x10000 && holdableBmp()[c];
 }
 
+std::u32string closestCp932Char(char32_t c)
+{
+    if (cp932CanHold(c))
+        return std::u32string(1, c);
+    if (invisibleMark(c))
+        return {};
+    if (char32_t n = nearForm(c); n && cp932CanHold(n))
+        return std::u32string(1, n);
+    // A compatibility form (a ligature, a circled or full-width variant)
+    // whose plain form CP932 has.
+    const char32_t one[1] = {c};
+    const std::u32string plain =
+        QString::fromUcs4(one, 1).normalized(QString::NormalizationForm_KC).toStdU32String();
+    bool fits = !plain.empty() && plain != std::u32string(1, c);
+    for (char32_t p : plain)
+        fits = fits && cp932CanHold(p) && !isStrayControl(p);
+    return fits ? plain : std::u32string(1, c);
+}
+
 std::string closestCp932Text(std::string_view utf8)
 {
     std::string out;
@@ -277,31 +296,8 @@ std::string closestCp932Text(std::string_view utf8)
             ++i;
             continue;
         }
-        char32_t c = nextUtf8(utf8, i);
-        if (cp932CanHold(c)) {
-            appendUtf8(out, c);
-            continue;
-        }
-        if (invisibleMark(c))
-            continue;
-        if (char32_t n = nearForm(c); n && cp932CanHold(n)) {
-            appendUtf8(out, n);
-            continue;
-        }
-        // A compatibility form (a ligature, a circled or full-width variant)
-        // whose plain form CP932 has.
-        const char32_t one[1] = {c};
-        const QString k = QString::fromUcs4(one, 1).normalized(QString::NormalizationForm_KC);
-        const std::u32string plain = k.toStdU32String();
-        bool fits = !plain.empty() && plain != std::u32string(1, c);
-        for (char32_t p : plain)
-            fits = fits && cp932CanHold(p) && !isStrayControl(p);
-        if (fits) {
-            for (char32_t p : plain)
-                appendUtf8(out, p);
-            continue;
-        }
-        appendUtf8(out, c);
+        for (char32_t p : closestCp932Char(nextUtf8(utf8, i)))
+            appendUtf8(out, p);
     }
     return out;
 }

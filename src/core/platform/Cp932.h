@@ -36,6 +36,9 @@ bool cp932CanHold(char32_t c);
 // bullets to "・", dashes and hyphens to the CP932 ones, invisible marks
 // (variation selectors, zero-width spaces) dropped. Other characters stay.
 std::string closestCp932Text(std::string_view utf8);
+// The same for one character: its close form, "" for an invisible mark, or
+// the character itself.
+std::u32string closestCp932Char(char32_t c);
 
 // A control character that no recipe box may hold: C0 and C1 controls and
 // DEL, except tab, line feed and carriage return.

@@ -3,6 +3,8 @@
 #include "core/platform/Cp932.h"
 #include "core/search/RecipeClassTables.h"
 #include "core/search/RecipeHeadings.h"
+#include "core/search/HtmlDocument.h"
+#include "core/search/SchemaRecipe.h"
 
 #include <algorithm>
 #include <array>
@@ -381,11 +383,15 @@ std::size_t editorLength(V s)
 // but has a close form of (bullets, compatibility forms, invisible marks).
 U prepareText(std::string_view utf8)
 {
-    U text = toU32(closestCp932Text(normaliseUnixText(utf8)));
+    U text = toU32(normaliseUnixText(utf8));
     U out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
+        if (c >= 0x80 && !cp932CanHold(c)) {
+            out += closestCp932Char(c);
+            continue;
+        }
         switch (c) {
         case U'\r':
             if (i + 1 < text.size() && text[i + 1] == U'\n')
@@ -563,8 +569,8 @@ int leadingStepNumber(V line)
 bool isNutrientLine(V line, bool bareAmountCounts)
 {
     V t = trimmed(line);
-    if (t.empty() || t.size() > 120)
-        return false;
+    if (t.empty() || t.size() > 80 || t.find(U'。') != npos)
+        return false; // sentences are no panel: the common case, answered at once
     U rest(t);
     bool named = false;
     for (V w : words::nutrientNames())
@@ -628,7 +634,13 @@ bool isIngredientsHeadingLine(V s)
         return false;
     if (has(s, U":") || !hasAny(s, {U"費", U"の", U"に", U"を", U"は", U"が", U"全"}))
         return true;
-    const U outside = outsideBrackets(s);
+    V t = trimmed(s);
+    std::size_t b = 0, e = t.size();
+    while (b < e && V(U"【[［<＜〈■□◆◇●○◎★☆・").find(t[b]) != npos)
+        ++b;
+    if (e > b && V(U"】]］>＞〉").find(t[e - 1]) != npos)
+        --e;
+    const U outside = outsideBrackets(t.substr(b, e - b));
     return outside.size() <= 12 && hasAny(outside, {U"材料", U"材 料"})
            && !hasAny(outside, {U"費", U"の", U"に", U"を", U"は", U"が", U"全"});
 }
@@ -827,8 +839,10 @@ struct Analysis {
     U title, ingredients, steps, memo, servings, time, date, calories, protein, carbohydrate, fat, salt, cuisine,
         cost, specialDiet, kind, group, item, descriptionText;
     std::vector<U> description;
+    U titleHint; // a heading of the page that names the dish
     int state = BeforeTitle;
     int methodFlag = 0;
+    bool ingredientsWordInText = false; // a heading is to come: "(2人分)" alone opens nothing
 
     // Serving counts by where they were read: the ingredients' heading wins
     // over any other line, a nutrition footnote counts last.
@@ -1061,14 +1075,14 @@ void Analysis::line(U s)
             if (startsWith(rest, U":"))
                 rest.remove_prefix(1);
             s = U(rest);
-            if (std::all_of(s.begin(), s.end(), isHeadingMark) || quantityOnly(s)
+            if (std::all_of(s.begin(), s.end(), isHeadingMark) || quantityOnly(s) || outsideBrackets(s).empty()
                 || headingOnly(original) == Heading::Ingredients)
                 s.clear(); // only the brackets of "【材料】" or the serving count were left
             openIngredients();
         }
     } else if (ingredientsHeading
-               || (!reachedIngredients && !methodStarted && state != TitleLine && !titleLine && quantityOnly(s)
-                   && startsWith(trimmed(s), U"(") && endsWith(trimmed(s), U")"))) {
+               || (!reachedIngredients && !methodStarted && !titleLine && !ingredientsWordInText && quantityOnly(original)
+                   && startsWith(trimmed(original), U"(") && endsWith(trimmed(original), U")"))) {
         // "(2～3人分)" alone before any heading opens the ingredients too.
         s.clear();
         openIngredients();
@@ -1238,13 +1252,24 @@ void Analysis::finish()
 {
     // The first line is the title unless it reads as no dish name; then the
     // best line before the ingredients takes its place.
+    if (!titleHint.empty()) {
+        // The page's heading names the dish: it replaces the candidates.
+        TitleCandidate hinted;
+        hinted.text = titleHint;
+        hinted.score = 100;
+        for (const TitleCandidate& c : candidates)
+            if (c.text == titleHint)
+                hinted.description = c.description;
+        candidates.push_back(std::move(hinted));
+        firstTitleAcceptable = firstTitleAcceptable && titleForm(title) == titleHint;
+    }
     std::size_t best = 0;
     for (std::size_t i = 1; i < candidates.size(); ++i)
         if (candidates[i].score > candidates[best].score)
             best = i; // a tie goes to the line met first
     const bool firstIsDish = firstTitleAcceptable && dishLike(titleForm(title));
-    const bool better = !candidates.empty() && candidates[best].score >= 2 && !firstIsDish
-                        && candidates[best].text != titleForm(title);
+    const bool better = !candidates.empty() && candidates[best].score >= 2
+                        && (!firstIsDish || candidates[best].score >= 100) && candidates[best].text != titleForm(title);
     if (!candidates.empty() && (!firstTitleAcceptable || better)) {
         const TitleCandidate& c = candidates[best];
         if (c.description >= 0 && static_cast<std::size_t>(c.description) < description.size())
@@ -1254,7 +1279,7 @@ void Analysis::finish()
             description.insert(description.begin(), old);
         title = c.text;
     } else if (!firstTitleLine.empty()) {
-        title = titleForm(title);
+        title = titleForm(firstTitleLine);
     }
 
     if (const auto* row = classifyDish(title)) {
@@ -1314,12 +1339,20 @@ bool hasRecipeText(std::string_view utf8)
     });
 }
 
-RecipeAnalysis AnalyseRecipeText(std::string_view utf8)
+RecipeAnalysis AnalyseRecipeText(std::string_view utf8) { return AnalyseRecipeText(utf8, {}); }
+
+RecipeAnalysis AnalyseRecipeText(std::string_view utf8, std::string_view titleHint)
 {
     const U text = prepareText(utf8);
     Analysis a;
+    if (!titleHint.empty()) {
+        U hint = prepareText(titleHint);
+        toHalfWidth(hint);
+        a.titleHint = titleForm(hint);
+    }
     if (hasAny(text, {U"下準備", U"作り方", U"つくりかた", U"手　順", U"【 COOKING!"}))
         a.methodFlag = 1;
+    a.ingredientsWordInText = hasAny(text, {U"材料", U"材 料", U"ざいりょう", U"用意するもの", U"食材"});
     for (V l : splitBreaks(text))
         a.line(U(l));
     a.finish();
@@ -1390,6 +1423,124 @@ std::string TrimLineBreaks(std::string_view text)
     while (e > b && (text[e - 1] == '\r' || text[e - 1] == '\n'))
         --e;
     return std::string(text.substr(b, e - b));
+}
+
+
+namespace {
+
+// Text from the page that went into a box: the characters a save could not
+// hold made close where possible, controls gone, line breaks as "\n".
+std::string cleanField(std::string_view utf8)
+{
+    return fromU32(prepareText(utf8));
+}
+
+// The first heading of the copied part that reads as a dish name.
+std::string headingTitle(const HtmlDocument& doc)
+{
+    for (const char* tag : {"h1", "h2", "h3"})
+        for (std::size_t i = 0; i < doc.nodes.size(); ++i) {
+            if (doc.nodes[i].tag != tag)
+                continue;
+            const std::string text = textContent(doc, static_cast<int>(i), 400);
+            U t = prepareText(text);
+            toHalfWidth(t);
+            if (acceptableTitle(t))
+                return fromU32(titleForm(t));
+        }
+    return {};
+}
+
+void classifyAgain(RecipeAnalysis& r)
+{
+    DishClass d;
+    r.kind.clear();
+    if (ClassifyDish(r.title, d)) {
+        r.kind = d.kind;
+        if (!d.cuisine.empty())
+            r.cuisine = d.cuisine;
+    }
+    r.group = d.group;
+    r.item = d.item;
+    ClassifyIngredient(r.title, r.group, r.item);
+    if (r.group.empty() && r.item.empty())
+        ClassifyIngredient(r.ingredients, r.group, r.item);
+}
+
+std::string minutesText(int minutes) { return minutes > 0 ? std::to_string(minutes) + "分" : std::string(); }
+
+// The page's own Recipe data: exact where it speaks.
+void takeSchemaRecipe(const SchemaRecipe& s, RecipeAnalysis& r)
+{
+    if (!s.name.empty())
+        r.title = cleanField(s.name);
+    if (!s.description.empty())
+        r.description = cleanField(s.description);
+    if (!s.ingredients.empty()) {
+        std::string lines;
+        for (const std::string& i : s.ingredients) {
+            if (!lines.empty())
+                lines += '\n';
+            lines += cleanField(i);
+        }
+        r.ingredients = lines;
+    }
+    if (!s.steps.empty()) {
+        std::string lines, section;
+        int n = 0;
+        for (const SchemaStep& step : s.steps) {
+            if (step.section != section && !step.section.empty()) {
+                if (!lines.empty())
+                    lines += '\n';
+                lines += "【" + cleanField(step.section) + "】";
+            }
+            section = step.section;
+            if (!lines.empty())
+                lines += '\n';
+            lines += std::to_string(++n) + ". " + cleanField(step.text);
+        }
+        r.steps = lines;
+    }
+    if (!s.servings.empty())
+        r.servings = s.servings;
+    const int minutes = s.totalMinutes > 0 ? s.totalMinutes
+                        : (s.prepMinutes > 0 || s.cookMinutes > 0) ? std::max(0, s.prepMinutes) + std::max(0, s.cookMinutes)
+                                                                    : -1;
+    if (minutes > 0)
+        r.time = minutesText(minutes);
+    if (!s.calories.empty())
+        r.calories = s.calories;
+    if (!s.salt.empty())
+        r.salt = s.salt;
+    if (!s.protein.empty())
+        r.protein = s.protein;
+    if (!s.carbohydrate.empty())
+        r.carbohydrate = s.carbohydrate;
+    if (!s.fat.empty())
+        r.fat = s.fat;
+    classifyAgain(r);
+}
+
+} // namespace
+
+RecipeAnalysis AnalyseRecipeClipboard(std::string_view text, std::string_view html)
+{
+    // Beyond a few megabytes the copy is no recipe fragment; reading its
+    // structure would only hold the window up.
+    constexpr std::size_t kMaxClipboardHtml = 2u * 1024 * 1024;
+    if (html.empty() || html.size() > kMaxClipboardHtml)
+        return AnalyseRecipeText(text);
+    const SchemaReadResult schema = ReadSchemaRecipe(html);
+    const HtmlDocument doc = parseHtml(html);
+    // The page's structure gives the lines: list items, cells and <br> each
+    // a line of their own.
+    std::string lines = textContent(doc, 0, 20u * 1024 * 1024, true);
+    if (!hasRecipeText(lines))
+        lines = std::string(text);
+    RecipeAnalysis r = AnalyseRecipeText(lines, headingTitle(doc));
+    if (schema.status == SchemaStatus::Found)
+        takeSchemaRecipe(schema.recipe, r);
+    return r;
 }
 
 } // namespace radovaru

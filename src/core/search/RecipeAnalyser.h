@@ -38,6 +38,15 @@ bool hasRecipeText(std::string_view utf8);
 // Analyses the whole text and returns the values ready for the boxes (the
 // clean-ups of method, tips, servings and ingredients already applied).
 RecipeAnalysis AnalyseRecipeText(std::string_view utf8);
+// The same with the dish name that a heading of the page gave ("" for none).
+RecipeAnalysis AnalyseRecipeText(std::string_view utf8, std::string_view titleHint);
+
+// What a browser puts on the clipboard: the plain text and, where it holds
+// any, the HTML of the copied part. The HTML's structure gives the lines and
+// its first heading the dish name; a schema.org Recipe in it gives the name,
+// servings, ingredients, steps, times and nutrition exactly. Without HTML
+// this is AnalyseRecipeText(text).
+RecipeAnalysis AnalyseRecipeClipboard(std::string_view text, std::string_view html);
 
 // Reads a number near a keyword or before a unit. keywords and units are
 // comma-separated lists; digits is the set of characters of a number

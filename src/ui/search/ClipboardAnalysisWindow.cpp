@@ -155,21 +155,28 @@ void fillEditorFromAnalysis(QWidget* root, const RecipeAnalysis& r)
         }
 }
 
-void AnalyseClipboardRecipe(QWidget* root, const std::string& text)
+void AnalyseClipboardRecipe(QWidget* root, const std::string& text, const std::string& html)
 {
-    if (!root || !hasRecipeText(text))
+    if (!root || (!hasRecipeText(text) && html.empty()))
+        return;
+    RecipeAnalysis values;
+    {
+        BusyWindow busy(root);
+        values = AnalyseRecipeClipboard(text, html);
+    }
+    // HTML without any text (an image alone) leaves the editor as it is.
+    if (!hasRecipeText(text) && values.title.empty() && values.ingredients.empty() && values.steps.empty())
         return;
     const Author author = rememberAuthor(root);
     clearEditor(root);
     BusyWindow busy(root);
-    const RecipeAnalysis values = AnalyseRecipeText(text);
     fillEditorFromAnalysis(root, values);
     restoreAuthor(root, author);
 }
 
 void runClipboardAnalysis(QWidget* recipeWindow)
 {
-    AnalyseClipboardRecipe(recipeWindow, clipboard().text());
+    AnalyseClipboardRecipe(recipeWindow, clipboard().text(), clipboard().html());
 }
 
 } // namespace radovaru

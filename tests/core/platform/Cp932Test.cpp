@@ -97,3 +97,36 @@ TEST(Cp932, InvalidUtf8BecomesReplacementAndIsRefused)
     EXPECT_FALSE(encodeCp932("\xEF\xBF\xBD").ok); // U+FFFD itself has no code
     EXPECT_EQ(asciiUpper("abcあｚ"), "ABCあｚ");
 }
+
+// Characters from web pages and mails: a close CP932 form where one exists,
+// the rest left for the save to name.
+TEST(Cp932, ClosestFormsForPastedText)
+{
+    struct Row {
+        const char* name;
+        const char* in;
+        const char* out;
+    };
+    const Row rows[] = {
+        {"bullets become the middle dot", "• 卵 ◦ 塩 ∙ 酢", "・ 卵 ・ 塩 ・ 酢"},
+        {"outlined and filled stars", "✩ポイント✦", "☆ポイント★"},
+        {"compatibility forms through NFKC", "⑴ ﬁ ⁴ ²", "(1) fi 4 2"},
+        {"CP932's own circled numbers and units stay", "① ㎝ ㌍ ㎏", "① ㎝ ㌍ ㎏"},
+        {"hyphens and the en dash", "1‐2‑3–4", "1‐2‐3‐4"},
+        {"invisible marks go", "❤\xEF\xB8\x8F\xE2\x80\x8B" "a", "❤a"},
+        {"no close form: kept as it is", "♡🍳", "♡🍳"},
+        {"half-width katakana stay", "ｶﾚｰ", "ｶﾚｰ"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(closestCp932Text(r.in), r.out) << r.name;
+
+    EXPECT_TRUE(cp932CanHold(U'・'));
+    EXPECT_TRUE(cp932CanHold(U'ｱ'));
+    EXPECT_TRUE(cp932CanHold(0xF8F0)); // the Windows single byte 0xA0
+    EXPECT_FALSE(cp932CanHold(U'♡'));
+    EXPECT_FALSE(cp932CanHold(0x1F373));
+    EXPECT_TRUE(isStrayControl(0));
+    EXPECT_TRUE(isStrayControl(0x1B));
+    EXPECT_FALSE(isStrayControl(U'\t'));
+    EXPECT_FALSE(isStrayControl(U'\n'));
+}

@@ -909,5 +909,31 @@ TEST(RecipeWindowStart, EmptyHomeListsTheTwoSampleRecipes)
     setDialogs(&testDialogs());
 }
 
+// Pasted text with characters the file cannot hold: one question names them
+// all with their boxes; yes removes them and saves, and no NUL reaches the file.
+TEST_F(RecipeWindowTest, UnholdableCharactersAreNamedOnceAndRemovedOnYes)
+{
+    get<QLineEdit>("Txt_key1")->setText(QString::fromUtf8("カレー\xE2\x99\xA1"));
+    get<QPlainTextEdit>("txt_yobi_0")->setPlainText(QString::fromUtf8("肉\xF0\x9F\x8D\x96 200g") + QChar(0) + "x");
+    get<QPlainTextEdit>("txt_yobi_1")->setPlainText(QString::fromUtf8("煮る\xF0\x9F\x8D\x96\xE2\x99\xA1"));
+    fake.clear();
+    fake.answers = {MsgAnswer::Yes};
+    click("Cmd_Update_1");
+
+    ASSERT_EQ(fake.messages().size(), 1u);
+    EXPECT_EQ(fake.messages()[0],
+              "レシピファイルに保存できない文字があります。\n"
+              "料理名: 「\xE2\x99\xA1」(U+2661)\n"
+              "材料/分量: 「\xF0\x9F\x8D\x96」(U+1F356)、(U+0000)\n"
+              "作り方: 「\xF0\x9F\x8D\x96」(U+1F356)、「\xE2\x99\xA1」(U+2661)\n\n"
+              "これらの文字を取り除いて保存しますか");
+    EXPECT_EQ(fake.shown[0].buttons, MsgButtons::YesNo);
+    const std::string bytes = fileBytes();
+    EXPECT_EQ(bytes.find('\0'), std::string::npos);
+    EXPECT_NE(bytes.find(encodeCp932("\"カレー\"").bytes), std::string::npos);
+    EXPECT_NE(bytes.find(encodeCp932("\"肉 200gx\"").bytes), std::string::npos);
+    expectIdle();
+}
+
 } // namespace
 } // namespace radovaru

@@ -195,3 +195,29 @@ TEST(ClipboardAnalysisWindow, UsesTheEditorsOwnClearCommand)
     EXPECT_EQ(w.box("cmb_mokuteki")->currentText(), "鍋");
     EXPECT_EQ(w.box("cmb_name")->currentText(), "隣の人");
 }
+
+TEST(ClipboardAnalysisWindow, AGroupWithoutItemLeavesTheItemBoxEmpty)
+{
+    ClipboardGuard cb;
+    cb.fake.textValue = "鶏のから揚げ\n材料\n鶏もも肉 300g\n";
+    EditorStandIn w(false);
+    runClipboardAnalysis(&w);
+    EXPECT_EQ(w.box("Cmb_bunrui11")->currentText(), "鳥");
+    // The group's first item (" 鶏") must not be taken for one the text named.
+    EXPECT_EQ(w.box("cmb_bunrui12")->currentIndex(), -1);
+    EXPECT_EQ(w.box("cmb_bunrui12")->currentText(), "");
+}
+
+TEST(ClipboardAnalysisWindow, HtmlBesideTheTextGivesItsStructure)
+{
+    ClipboardGuard cb;
+    cb.fake.textValue = "かぼちゃの煮物 材料 かぼちゃ 1/4個 作り方 煮る。";
+    cb.fake.htmlValue = "<h1>かぼちゃの煮物</h1><h2>材料</h2><ul><li>かぼちゃ 1/4個</li><li>だし 300cc</li></ul>"
+                        "<h2>作り方</h2><ol><li>切る。</li><li>煮る。</li></ol>";
+    EditorStandIn w(false);
+    runClipboardAnalysis(&w);
+    EXPECT_EQ(w.text("Txt_key1")->text(), "かぼちゃの煮物");
+    EXPECT_EQ(w.plain("txt_yobi_0"), "かぼちゃ 1/4個\nだし 300cc");
+    EXPECT_EQ(w.plain("txt_yobi_1"), "切る。\n煮る。");
+    EXPECT_EQ(w.box("cmb_bunrui12")->currentText(), " かぼちゃ");
+}
