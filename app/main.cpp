@@ -5,6 +5,8 @@
 #include "ui/platform/QtDialogs.h"
 #include "ui/platform/QtPrinterServices.h"
 #include "ui/printing/PrintPdfCommand.h"
+#include "ui/platform/QtWebFetcher.h"
+#include "ui/search/ImportUrlCommand.h"
 #include "core/base/CommandLine.h"
 #include "ui/shell/MainWindow.h"
 #include "core/base/ProgramFolder.h"
@@ -58,8 +60,8 @@ int main(int argc, char** argv)
     if (int code = answerWithoutWindow({argv + 1, argv + argc}, true); code >= 0)
         return code;
 
-    // A PDF made from the command line needs no display.
-    if (wantsHeadlessPrint(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // A PDF or an import record made from the command line needs no display.
+    if ((wantsHeadlessPrint(argc, argv) || wantsImportUrl(argc, argv)) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromStdString(programGlobals().programName));
@@ -79,6 +81,10 @@ int main(int argc, char** argv)
     QtPrinterServices qtPrinters;
     setPrinterServices(&qtPrinters);
     installFontSubstitutions();
+    QtWebFetcher qtFetcher;
+    setWebFetcher(&qtFetcher);
+    if (cl.has("import-url"))
+        return runImportUrlCommand(cl); // prints only: no program folder needed
 
     const std::string folder = chooseProgramFolder(cl.value("home"), currentFolderEnvironment());
     if (!ensureFolder(folder)) {

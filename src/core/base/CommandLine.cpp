@@ -18,6 +18,7 @@ const std::vector<CommandLineOption>& commandLineOptions()
         {"mode", "N", "with --print-pdf: sheet mode 1-6 (表, 表裏交互, 裏表交互, A4 両面, ２つ折り, 超整理手帳)"},
         {"paper", "N", "with --print-pdf: paper size 0-16 (default: the stored one)"},
         {"sheet", "NAME", "with --print-pdf: the PDF sheet, A5 B5 A4 B4 A3 LETTER LEGAL TABLOID, L after it for landscape (A4L)"},
+        {"import-url", "URL", "print the recipe record that the web import would add from URL (http, https) or a saved page (.html, .htm, .mhtml), then end"},
         {"version", "", "print the program name and version, then end"},
         {"help", "", "list the options, then end"},
     };

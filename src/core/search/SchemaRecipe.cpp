@@ -440,20 +440,7 @@ private:
 
     std::string absoluteUrl(const std::string& u) const
     {
-        if (u.empty())
-            return {};
-        QUrl url(QString::fromStdString(u));
-        if (!url.isValid())
-            return {};
-        if (url.isRelative() && !pageUrl_.isEmpty()) {
-            const QUrl base = pageUrl_.contains(QStringLiteral("://")) ? QUrl(pageUrl_) : QUrl::fromLocalFile(pageUrl_);
-            url = base.resolved(url);
-        }
-        const QString scheme = url.scheme().toLower();
-        if (!url.isRelative() && scheme != QLatin1String("http") && scheme != QLatin1String("https") &&
-            scheme != QLatin1String("file"))
-            return {}; // javascript:, data: and the like are no picture to fetch
-        return str(url.toString(QUrl::FullyEncoded));
+        return absolutePageUrl(u, str(pageUrl_));
     }
 
     std::string imageOf(const QJsonValue& raw, int depth = 0) const
@@ -667,6 +654,25 @@ bool hasContent(const SchemaRecipe& r)
 }
 
 } // namespace
+
+std::string absolutePageUrl(std::string_view address, std::string_view pageUrl)
+{
+    if (address.empty())
+        return {};
+    QUrl url(QString::fromUtf8(address.data(), qsizetype(address.size())));
+    if (!url.isValid())
+        return {};
+    const QString page = QString::fromUtf8(pageUrl.data(), qsizetype(pageUrl.size()));
+    if (url.isRelative() && !page.isEmpty()) {
+        const QUrl base = page.contains(QStringLiteral("://")) ? QUrl(page) : QUrl::fromLocalFile(page);
+        url = base.resolved(url);
+    }
+    const QString scheme = url.scheme().toLower();
+    if (!url.isRelative() && scheme != QLatin1String("http") && scheme != QLatin1String("https") &&
+        scheme != QLatin1String("file"))
+        return {}; // javascript:, data: and the like are no picture to fetch
+    return str(url.toString(QUrl::FullyEncoded));
+}
 
 SchemaReadResult ReadSchemaRecipe(std::string_view html, std::string_view pageUrl)
 {

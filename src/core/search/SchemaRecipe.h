@@ -87,6 +87,11 @@ int isoDurationMinutes(std::string_view text);
 // "" when the text holds no number.
 std::string saltGrams(std::string_view sodiumContent);
 
+// An address of the page (a picture's, the recipe's) made absolute against
+// the page's own (an address or a local path); "" for schemes other than
+// http, https and file (javascript:, data:).
+std::string absolutePageUrl(std::string_view address, std::string_view pageUrl);
+
 // The first number in a text ("176 calories" -> "176", "1,234kcal" -> "1234"), or "".
 std::string firstNumber(std::string_view text);
 
