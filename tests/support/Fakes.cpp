@@ -90,4 +90,39 @@ FakePrinterServices& testPrinterServices()
     return p;
 }
 
+FetchResult FakeWebFetcher::fetch(const FetchRequest& request, const FetchProgress& progress)
+{
+    requests.push_back(request);
+    auto it = pages.find(request.url);
+    FetchResult r;
+    if (it == pages.end()) {
+        r.error = FetchError::NotFound;
+        r.httpStatus = 404;
+        return r;
+    }
+    r = it->second;
+    if (progress && !progress(static_cast<long long>(r.bytes.size()), static_cast<long long>(r.bytes.size()))) {
+        FetchResult cancelled;
+        cancelled.error = FetchError::Cancelled;
+        return cancelled;
+    }
+    if (r.bytes.size() > request.maxBytes) {
+        FetchResult big;
+        big.error = FetchError::TooLarge;
+        return big;
+    }
+    if (r.finalUrl.empty())
+        r.finalUrl = request.url;
+    return r;
+}
+
+void FakeWebFetcher::plan(const std::string& url, std::string body, std::string contentType)
+{
+    FetchResult r;
+    r.httpStatus = 200;
+    r.bytes = std::move(body);
+    r.contentType = std::move(contentType);
+    pages[url] = std::move(r);
+}
+
 } // namespace radovaru

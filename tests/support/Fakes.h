@@ -7,6 +7,7 @@
 #include "core/platform/Dialogs.h"
 #include "core/platform/PrinterServices.h"
 #include "core/platform/Random.h"
+#include "core/platform/WebFetch.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -107,6 +108,17 @@ public:
 
 private:
     std::size_t next_ = 0;
+};
+
+// Web pages planned by address; an address without a plan answers 404.
+// Records every request; reports progress once, so that a test may cancel.
+class FakeWebFetcher : public WebFetcher {
+public:
+    std::map<std::string, FetchResult> pages;
+    std::vector<FetchRequest> requests;
+    FetchResult fetch(const FetchRequest& request, const FetchProgress& progress) override;
+    // A page of the given body and Content-Type.
+    void plan(const std::string& url, std::string body, std::string contentType = "text/html; charset=utf-8");
 };
 
 // The recording seams every test program starts with (TestMain installs

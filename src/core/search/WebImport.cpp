@@ -350,6 +350,17 @@ std::string cuisineWord(const std::string& text)
     return {};
 }
 
+// A recipe text names its ingredients or its method under a heading; a page
+// without any such word is no recipe, whatever the analyser makes of it.
+bool hasRecipeHeading(const std::string& text)
+{
+    for (const char* word : {"材料", "材 料", "ざいりょう", "用意するもの", "作り方", "つくりかた", "手順", "手　順",
+                             "下ごしらえ", "下準備"})
+        if (text.find(word) != std::string::npos)
+            return true;
+    return false;
+}
+
 std::string ogImage(const HtmlDocument& doc, std::string_view pageUrl)
 {
     for (std::size_t k = 0; k < doc.nodes.size(); ++k) {
@@ -400,6 +411,14 @@ DecodedPage decodePageBytes(std::string_view bytes, std::string_view contentType
     // Undeclared and not UTF-8: older Japanese pages are EUC-JP or Shift_JIS.
     bool clean = true;
     std::string euc = iconvDecode(bytes, "EUC-JP-MS", known, clean);
+    // Shift_JIS lead bytes 0x80-0x9F read as control characters in EUC-JP;
+    // Japanese text has none of those.
+    if (known && clean) {
+        for (std::size_t i = 0; i + 1 < euc.size(); ++i)
+            if (static_cast<unsigned char>(euc[i]) == 0xC2 && static_cast<unsigned char>(euc[i + 1]) >= 0x80 &&
+                static_cast<unsigned char>(euc[i + 1]) <= 0x9F)
+                clean = false;
+    }
     if (known && clean) {
         page.utf8 = std::move(euc);
         page.charset = "euc-jp";
@@ -412,10 +431,20 @@ DecodedPage decodePageBytes(std::string_view bytes, std::string_view contentType
 
 bool looksLikeMhtml(std::string_view bytes)
 {
-    const std::string head = asciiLower(bytes.substr(0, 4096));
-    const std::size_t ct = head.find("content-type:");
-    return ct != std::string::npos && head.find("multipart/related", ct) != std::string::npos &&
-           head.find("<html") == std::string::npos;
+    // MIME headers first, the multipart type among them, before the first
+    // blank line; an HTML page starts with markup instead.
+    const std::string_view head = bytes.substr(0, 8192);
+    std::size_t end = head.find("\r\n\r\n");
+    const std::size_t lf = head.find("\n\n");
+    if (end == std::string_view::npos || (lf != std::string_view::npos && lf < end))
+        end = lf;
+    if (end == std::string_view::npos)
+        return false;
+    const std::string headers = asciiLower(head.substr(0, end));
+    if (headers.empty() || headers.front() == '<' || headers.find('<') < headers.find(':'))
+        return false;
+    const std::size_t ct = headers.find("content-type:");
+    return ct != std::string::npos && headers.find("multipart/related", ct) != std::string::npos;
 }
 
 std::vector<MhtmlPart> readMhtml(std::string_view bytes)
@@ -536,7 +565,7 @@ WebImport importRecipePage(std::string_view html, std::string_view pageUrl)
             heading = pageTitleOf(doc);
         const std::string text = heading + "\n" + mainTextOf(doc);
         v = AnalyseRecipeText(normaliseUnixText(text));
-        if (v.ingredients.empty() && v.steps.empty()) {
+        if (!hasRecipeHeading(text) || (v.ingredients.empty() && v.steps.empty())) {
             im.message = schema.status == SchemaStatus::NoRecipe ? kNotARecipePageMessage
                                                                  : schemaStatusMessage(schema.status);
             return im;

@@ -129,7 +129,7 @@ FetchResult QtWebFetcher::fetch(const FetchRequest& request, const FetchProgress
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        loop.exec(); // the progress window's cancel button must work
     readSome();
 
     result.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

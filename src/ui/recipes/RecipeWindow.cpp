@@ -246,6 +246,7 @@ void RecipeWindow::buildControls()
     Cmd_clip = button("Cmd_clip", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞ画像貼付");
     Cmd_pic2_del = button("Cmd_pic2_del", "画像ｸﾘｱ");
     Cmd_kaiseki = button("Cmd_kaiseki", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞ解析");
+    Cmd_webimport = button("Cmd_webimport", "Webページ取込");
 
     auto* head = new QGridLayout;
     head->setHorizontalSpacing(6);
@@ -342,6 +343,7 @@ void RecipeWindow::buildControls()
     pictureSide->addWidget(Cmd_pic2_del);
     pictureSide->addSpacing(12);
     pictureSide->addWidget(Cmd_kaiseki);
+    pictureSide->addWidget(Cmd_webimport);
     pictureSide->addStretch(1);
     pictureSide->addWidget(pic1);
 
@@ -393,6 +395,7 @@ void RecipeWindow::buildControls()
     connect(Cmd_FileWrite, &QPushButton::clicked, this, [this] { createFile(); });
     connect(Cmd_Fileimport, &QPushButton::clicked, this, [this] { importFile(); });
     connect(Cmd_kaiseki, &QPushButton::clicked, this, [this] { runClipboardAnalysis(this); });
+    connect(Cmd_webimport, &QPushButton::clicked, this, [this] { importWebPage(); });
     for (int i = 0; i < 5; ++i)
         connect(Cmd_Update[i], &QPushButton::clicked, this, [this, i] { runEditorCommand(i); });
     connect(Cmb_bunrui11, &QComboBox::currentIndexChanged, this, [this] {

@@ -115,6 +115,10 @@ private:
     friend class PictureDropFilter;
     void openPictureWindow();
 
+    // Web page import: fills the editor from a page; nothing is saved.
+    void importWebPage();
+    void attachImportedPicture(const QImage& picture);
+
     // The current recipe file: local path, its folder (with '/'), its name.
     std::string recipePath() const;
     std::string recipeFolder() const;
@@ -144,6 +148,7 @@ public:
     QPushButton* Cmd_FileExport = nullptr;
     QPushButton* Cmd_help = nullptr;
     QPushButton* Cmd_kaiseki = nullptr;
+    QPushButton* Cmd_webimport = nullptr;
 
     QComboBox* Cmb_bunrui11 = nullptr;
     QComboBox* cmb_bunrui12 = nullptr;
