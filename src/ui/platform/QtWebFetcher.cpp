@@ -93,7 +93,7 @@ FetchResult QtWebFetcher::fetch(const FetchRequest& request, const FetchProgress
             reply->abort();
     };
     auto readSome = [&] {
-        while (reply->bytesAvailable() > 0 && !tooLarge) {
+        while (reply->bytesAvailable() > 0 && !tooLarge && !cancelled) {
             const QByteArray chunk = reply->read(64 * 1024);
             if (chunk.isEmpty())
                 break;
@@ -103,6 +103,12 @@ FetchResult QtWebFetcher::fetch(const FetchRequest& request, const FetchProgress
                 return;
             }
             result.bytes.append(chunk.constData(), std::size_t(chunk.size()));
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            if (progress && !progress((long long)result.bytes.size(), length.isValid() ? length.toLongLong() : -1)) {
+                cancelled = true;
+                stop();
+                return;
+            }
         }
     };
     QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
@@ -115,12 +121,6 @@ FetchResult QtWebFetcher::fetch(const FetchRequest& request, const FetchProgress
         }
     });
     QObject::connect(reply, &QNetworkReply::readyRead, &loop, readSome);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
-        if (progress && !progress(received, total)) {
-            cancelled = true;
-            stop();
-        }
-    });
     QObject::connect(reply, &QNetworkReply::sslErrors, &loop, [&](const QList<QSslError>& errors) {
         // Never ignored: the reply fails with the handshake error.
         certificate = true;
@@ -128,6 +128,17 @@ FetchResult QtWebFetcher::fetch(const FetchRequest& request, const FetchProgress
             detail += e.errorString().toStdString() + "; ";
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    // The progress is asked also while nothing arrives, so that a cancel
+    // works during the connection and a silent server.
+    QTimer tick;
+    tick.setInterval(100);
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        if (progress && !cancelled && !progress((long long)result.bytes.size(), -1)) {
+            cancelled = true;
+            stop();
+        }
+    });
+    tick.start();
     if (!reply->isFinished())
         loop.exec(); // the progress window's cancel button must work
     readSome();
