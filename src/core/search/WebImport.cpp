@@ -1,6 +1,5 @@
 #include "core/search/WebImport.h"
 
-#include "core/base/Text.h"
 #include "core/platform/Cp932.h"
 #include "core/search/HtmlDocument.h"
 #include "core/search/SchemaRecipe.h"
