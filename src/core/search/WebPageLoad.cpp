@@ -1,22 +1,17 @@
 #include "core/search/WebPageLoad.h"
 
 #include "core/platform/Cp932.h"
+#include "core/platform/PictureFile.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QUrl>
 
 namespace radovaru {
 
 namespace {
-
-// Pictures beyond this many pixels a side are refused; larger photographs
-// are scaled down to kLongestSide before they become the recipe's bitmap.
-constexpr int kMaxPictureSide = 12000;
-constexpr int kLongestSide = 1600;
 
 bool readLocalFile(const QString& path, std::size_t maxBytes, std::string& out, std::string& message)
 {
@@ -51,24 +46,17 @@ bool readLocalFile(const QString& path, std::size_t maxBytes, std::string& out, 
     return true;
 }
 
+// Through the program's one picture reader, scaled to what prints sharply.
 QImage decodePicture(const std::string& bytes)
 {
     QByteArray data(bytes.data(), qsizetype(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    reader.setAllocationLimit(512);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
+    const LoadedPicture picture = LoadPictureDevice(buffer, kPictureSharpSide);
+    if (!picture.ok())
         return {};
-    QImage image = reader.read();
-    if (image.isNull())
-        return {};
-    if (image.width() > kLongestSide || image.height() > kLongestSide)
-        image = image.scaled(kLongestSide, kLongestSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     // A bitmap of 24 bits: what the recipe's picture file holds.
-    return image.convertToFormat(QImage::Format_RGB32);
+    return picture.image.convertToFormat(QImage::Format_RGB32);
 }
 
 bool isWebAddress(const std::string& s)
