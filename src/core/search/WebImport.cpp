@@ -43,6 +43,11 @@ bool validUtf8(std::string_view s)
         for (std::size_t k = 1; k < len; ++k)
             if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
                 return false;
+        // Overlong forms, surrogates and code points past U+10FFFF are no UTF-8.
+        const unsigned char c = static_cast<unsigned char>(len > 1 ? s[i + 1] : 0);
+        if ((b == 0xE0 && c < 0xA0) || (b == 0xED && c > 0x9F) || (b == 0xF0 && c < 0x90)
+            || (b == 0xF4 && c > 0x8F) || b > 0xF4)
+            return false;
         i += len;
     }
     return true;

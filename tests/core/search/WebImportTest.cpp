@@ -69,6 +69,18 @@ TEST(WebImport, DecodesThePageByItsCharacterSet)
     }
 }
 
+TEST(WebImport, OnlyRealUtf8IsTakenAsIt)
+{
+    // Overlong forms, surrogates and code points past U+10FFFF look like
+    // UTF-8 to a lead-byte check; the editor must still get valid text.
+    for (const std::string bad : {std::string("<meta\xE0\x9C\x85kd>"), std::string("a\xED\xA0\x80"),
+                                  std::string("a\xF0\x80\x80\x80"), std::string("a\xF4\x90\x80\x80")}) {
+        const DecodedPage d = decodePageBytes(bad, "");
+        EXPECT_NE(d.charset, "utf-8");
+        EXPECT_EQ(fromU32(toU32(d.utf8)), d.utf8);
+    }
+}
+
 // The saved pages of the fixtures, one per way of saving, give one recipe.
 TEST(WebImport, SavedPagesInEveryFormGiveTheRecipe)
 {
