@@ -17,6 +17,8 @@ for t in "${targets[@]}"; do
   seeds=fuzz/corpus/${t%Fuzzer}
   work=$(mktemp -d)
   [ -d "$seeds" ] && cp -r "$seeds"/. "$work"/ 2>/dev/null || true
+  # The saved pages of the import tests seed the page target too.
+  [ "$t" = WebPageFuzzer ] && cp tests/data/webimport/*.html tests/data/webimport/*.mhtml "$work"/
   log=$BUILD/$t.log
   if ASAN_OPTIONS=detect_leaks=1 QT_QPA_PLATFORM=offscreen \
      "$BUILD/fuzz/$t" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=4096 \

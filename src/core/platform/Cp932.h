@@ -53,6 +53,12 @@ std::string normaliseUnixText(std::string_view utf8);
 
 // Code points <-> UTF-8. Invalid UTF-8 bytes become U+FFFD.
 std::u32string toU32(std::string_view utf8);
+// Decodes the character at s[i] and moves i past it. A byte that starts no
+// valid character (stray, truncated, overlong, surrogate, past U+10FFFF)
+// gives U+FFFD and moves i by one.
+char32_t nextUtf8(std::string_view s, std::size_t& i);
+// Strict UTF-8: every byte belongs to a well-formed shortest-form character.
+bool isValidUtf8(std::string_view s);
 std::string fromU32(std::u32string_view text);
 void appendUtf8(std::string& out, char32_t c);
 

@@ -17,6 +17,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <optional>
 #include <unordered_set>
 
@@ -142,26 +143,11 @@ bool sameFile(const std::string& a, const std::string& b)
 // Whether bytes are valid UTF-8 and contain at least one multi-byte character.
 void scanUtf8(std::string_view s, bool& valid, bool& multibyte)
 {
-    for (std::size_t i = 0; i < s.size();) {
-        unsigned char b = static_cast<unsigned char>(s[i]);
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t n = (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
-        if (n == 0 || b == 0xC0 || b == 0xC1 || i + n > s.size()) {
-            valid = false;
-            return;
-        }
-        for (std::size_t k = 1; k < n; ++k) {
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
-                valid = false;
-                return;
-            }
-        }
-        multibyte = true;
-        i += n;
+    if (!isValidUtf8(s)) {
+        valid = false;
+        return;
     }
+    multibyte = multibyte || std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
 std::string mergeKeyOfRaw(const std::string& raw, bool* ok)

@@ -32,27 +32,6 @@ std::string trimmed(std::string_view s)
     return std::string(s);
 }
 
-bool validUtf8(std::string_view s)
-{
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const unsigned char b = static_cast<unsigned char>(s[i]);
-        std::size_t len = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
-        if (len == 0 || (len == 2 && b < 0xC2) || i + len > s.size())
-            return false;
-        for (std::size_t k = 1; k < len; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
-                return false;
-        // Overlong forms, surrogates and code points past U+10FFFF are no UTF-8.
-        const unsigned char c = static_cast<unsigned char>(len > 1 ? s[i + 1] : 0);
-        if ((b == 0xE0 && c < 0xA0) || (b == 0xED && c > 0x9F) || (b == 0xF0 && c < 0x90)
-            || (b == 0xF4 && c > 0x8F) || b > 0xF4)
-            return false;
-        i += len;
-    }
-    return true;
-}
-
 // Decodes with glibc iconv; a byte that starts no character becomes U+FFFD.
 // `clean` tells whether no replacement was needed. Empty charset name or an
 // unknown one: nullopt-like, reported through `known`.
@@ -407,7 +386,7 @@ DecodedPage decodePageBytes(std::string_view bytes, std::string_view contentType
             return page;
         }
     }
-    if (validUtf8(bytes)) {
+    if (isValidUtf8(bytes)) {
         page.utf8 = std::string(bytes);
         page.charset = "utf-8";
         return page;

@@ -98,6 +98,32 @@ TEST(Cp932, InvalidUtf8BecomesReplacementAndIsRefused)
     EXPECT_EQ(asciiUpper("abcあｚ"), "ABCあｚ");
 }
 
+TEST(Cp932, StrictUtf8Check)
+{
+    const struct {
+        const char* bytes;
+        bool valid;
+    } rows[] = {
+        {"", true},
+        {"abc", true},
+        {"肉じゃが", true},
+        {"\xEF\xBF\xBD", true},         // U+FFFD written on purpose
+        {"\xF0\x9F\x8D\xB3", true},     // a four-byte emoji
+        {"\xF4\x8F\xBF\xBF", true},     // U+10FFFF
+        {"\x80", false},                 // a lone continuation
+        {"\xE3\x81", false},             // cut short
+        {"\xE3\x81" "a", false},         // cut by a letter
+        {"\xC0\x80", false},             // overlong NUL
+        {"\xE0\x9C\x85", false},         // overlong three-byte form
+        {"\xED\xA0\x80", false},         // a surrogate
+        {"\xF4\x90\x80\x80", false},     // past U+10FFFF
+        {"\xF8\x88\x80\x80\x80", false}, // five-byte form
+        {"\x82\xA0", false},             // CP932 あ
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(isValidUtf8(r.bytes), r.valid) << testing::PrintToString(std::string(r.bytes));
+}
+
 // Characters from web pages and mails: a close CP932 form where one exists,
 // the rest left for the save to name.
 TEST(Cp932, ClosestFormsForPastedText)
