@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -101,6 +102,9 @@ RecipeCardsWindow::RecipeCardsWindow(QWidget* recipeWindow, std::string recipePa
     cmd_auto = button("cmd_auto", "他のおかずを表示する？");
     cmd_cancel = button("cmd_cancel", "戻る");
     Pic1 = new RecipeCardGrid(this);
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName("Picture1");
+    Picture1->hide();
 
     // A hidden page button keeps its place, so that 次ページ stays under the
     // pointer when 前ページ appears.
@@ -257,6 +261,7 @@ void RecipeCardsWindow::drawCard(QPainter& p, const QRectF& cellF, const CardRec
 
     const QImage picture = card.picture.empty() ? QImage() : LoadPictureFile(card.picture, kPictureSharpSide).image;
     if (!picture.isNull()) {
+        Picture1->setPixmap(QPixmap::fromImage(picture));
         const QSizeF s =
             cardPictureSize(cell.width(), cell.height(), picture.width(), picture.height());
         p.drawImage(QRectF(QPointF(cell.left() + 2, cell.top() + 20), s), picture);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -36,6 +37,8 @@ public:
     void pressAt(QPoint pos);
 
     RecipeCardGrid* Pic1;
+    // Hidden: the last photograph loaded for a card, for scripts that look at it.
+    QLabel* Picture1;
     QPushButton* cmd_page_0;
     QPushButton* cmd_page_1;
     QPushButton* cmd_auto;

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace radovaru;
 using radovaru::test::TempHome;
 
@@ -85,6 +88,56 @@ TEST(PdfCommandWidgetTest, RefusalsWriteNothing)
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(out)));
     EXPECT_TRUE(QDir(QString::fromStdString(home.path())).entryList({".no.pdf*"}, QDir::Hidden | QDir::Files).isEmpty())
         << "no temporary file left";
+}
+
+TEST(PdfCommandWidgetTest, SettingsFileThatCannotBeReadPrintsNothing)
+{
+    // Zeroed margins, fonts and paper sizes in place of the user's would
+    // waste the paper: the run says why and leaves the file alone.
+    struct Row { const char* name; void (*make)(const std::string& path); bool needsNonRoot; };
+    const Row rows[] = {
+        {"folder", [](const std::string& p) { ASSERT_EQ(mkdir(p.c_str(), 0700), 0); }, false},
+        {"pipe", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, false},
+        {"file of 5 MB", [](const std::string& p) {
+             radovaru::test::writeBytes(p, "[RADOVARU]\r\nYOUSI=0\r\n");
+             ASSERT_EQ(truncate(p.c_str(), 5 << 20), 0);
+         }, false},
+        {"no read permission", [](const std::string& p) {
+             radovaru::test::writeBytes(p, "[RADOVARU]\r\nYOUSI=0\r\n");
+             ASSERT_EQ(chmod(p.c_str(), 0), 0);
+         }, true},
+    };
+    for (const Row& r : rows) {
+        if (r.needsNonRoot && geteuid() == 0)
+            continue; // root reads it all the same
+        TempHome home;
+        const std::string csv = recipes(home, 2);
+        const std::string ini = home.file("RADOVARU.ini");
+        r.make(ini);
+        const std::string out = home.file("out.pdf");
+        EXPECT_EQ(run({"--print-pdf", out, "--file", csv}), 1) << r.name;
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(out))) << r.name;
+        struct stat st {};
+        ASSERT_EQ(lstat(ini.c_str(), &st), 0) << r.name;
+    }
+}
+
+TEST(PdfCommandWidgetTest, SettingsFileCutShortPrintsWithDefaultsForWhatItLacks)
+{
+    // A file that an earlier program cut short: its keys stand, the missing
+    // ones are the defaults, and the file itself is not touched.
+    TempHome home;
+    const std::string csv = recipes(home, 3);
+    const std::string ini = home.file("RADOVARU.ini");
+    const std::string cut = "[RADOVARU]\r\nVERSION=1.02.01\r\nYOUSI=10\r\n";
+    radovaru::test::writeBytes(ini, cut);
+    const std::string out = home.file("out.pdf");
+    ASSERT_EQ(run({"--print-pdf", out, "--file", csv}), 0);
+    auto [pages, box] = pdfPages(out);
+    EXPECT_EQ(pages, 3);
+    EXPECT_NEAR(box.width(), 595.3, 1) << "A4, the stored paper size, on its default sizes";
+    EXPECT_NEAR(box.height(), 841.9, 1);
+    EXPECT_EQ(radovaru::test::readBytes(ini), cut);
 }
 
 TEST(PdfCommandWidgetTest, SampleCollectionInEveryLayout)
