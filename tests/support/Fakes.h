@@ -77,11 +77,16 @@ public:
     std::string textValue;
     std::string htmlValue;
     QImage imageValue;
+    int imagesSet = 0; // the real clipboard loses its text on each
     std::string text() override { return textValue; }
     std::string html() override { return htmlValue; }
     void setText(const std::string& utf8) override { textValue = utf8; }
     QImage image() override { return imageValue; }
-    void setImage(const QImage& image) override { imageValue = image; }
+    void setImage(const QImage& image) override
+    {
+        imageValue = image;
+        ++imagesSet;
+    }
 };
 
 class FakeClock : public Clock {

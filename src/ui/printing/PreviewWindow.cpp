@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -234,6 +235,7 @@ void PreviewWindow::addPage(const QPicture& page, bool last)
 {
     pages_.push_back(page);
     last_ = last;
+    closedByUser_ = false;
     showPageAt(pageCount() - 1);
 }
 
@@ -347,6 +349,14 @@ void PreviewWindow::resizeEvent(QResizeEvent* e)
     render();
 }
 
+void PreviewWindow::closeEvent(QCloseEvent* e)
+{
+    // Closing a preview means "enough": without this the next side of a
+    // long run would open the window again at once.
+    closedByUser_ = true;
+    QDialog::closeEvent(e);
+}
+
 void PreviewWindow::endProgram()
 {
     if (dialogs().message("ソフトを強制終了します", {}, MsgIcon::Question, MsgButtons::OkCancel, 2) !=
@@ -389,7 +399,7 @@ PrintRunReport previewPrintRun(QWidget* parent, const PrintRunRequest& request, 
         }
         window.addPage(canvas.recorded(), last);
         window.exec();
-        ended = window.endRequested();
+        ended = window.endRequested() || window.closedByUser();
     });
     // No paper is fed to the screen: no sheet prompts between the sides.
     hooks.confirm = [](SheetPrompt) { return true; };

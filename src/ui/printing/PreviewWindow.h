@@ -45,6 +45,9 @@ public:
     double zoomPxPerMm() const;
     // The user chose "ソフト強制終了" and confirmed it.
     bool endRequested() const { return endRequested_; }
+    // The window's close box was used on the side shown last: the preview
+    // run stops there (OK and Esc go on with it).
+    bool closedByUser() const { return closedByUser_; }
 
     // A recorded sheet drawn at pxPerMm logical pixels a millimetre, with
     // dpr device pixels to the logical one.
@@ -73,6 +76,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void render();
@@ -90,6 +94,7 @@ private:
     Zoom zoom_ = Zoom::Fit;
     double pxPerMm_ = 1;
     bool endRequested_ = false;
+    bool closedByUser_ = false;
 };
 
 // Runs the request into the preview on the sheet the run needs: every side

@@ -101,7 +101,7 @@ private:
     void pastePicture();
     bool savePicture(); // false: not written, the user was told
     void takeChosenPicture(const std::string& localPath);
-    void pastePictureImage(const QImage& image);
+    void pastePictureImage(const QImage& image, bool fromClipboard);
     void installPictureDrops();
     // A drop: a picture file as if chosen with "…", image data as if pasted.
     // Anything else is refused. What the drop carries, decided on entering.
@@ -131,6 +131,7 @@ private:
     int selectAfterRefresh_ = 0; // a record to select once, when the editor shows none
     std::vector<std::string> extraFields_;
     QImage heldPicture_;
+    bool heldFromClipboard_ = false; // a paste empties the clipboard once saved
     QString recordPictureName_; // the picture name of the record shown
 
 public:

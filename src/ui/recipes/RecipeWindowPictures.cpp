@@ -31,6 +31,7 @@ void RecipeWindow::clearPictureArea()
 {
     Pic2->clearPicture();
     heldPicture_ = QImage();
+    heldFromClipboard_ = false;
     pic1->clear();
 }
 
@@ -38,6 +39,7 @@ bool RecipeWindow::loadPictureFile(const std::string& localPath)
 {
     const QImage image = LoadPictureFile(localPath).image; // null for a damaged or missing file
     heldPicture_ = image;
+    heldFromClipboard_ = false;
     pic1->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
     Pic2->setPicture(image);
     return !image.isNull();
@@ -76,9 +78,9 @@ void RecipeWindow::takeChosenPicture(const std::string& localPath)
     loadPictureFile(localPath);
 }
 
-void RecipeWindow::pastePicture() { pastePictureImage(clipboard().image()); }
+void RecipeWindow::pastePicture() { pastePictureImage(clipboard().image(), true); }
 
-void RecipeWindow::pastePictureImage(const QImage& source)
+void RecipeWindow::pastePictureImage(const QImage& source, bool fromClipboard)
 {
     QImage image;
     {
@@ -100,6 +102,7 @@ void RecipeWindow::pastePictureImage(const QImage& source)
         txt_yobi_2->setText(QString::fromStdString(name.name));
     }
     heldPicture_ = image;
+    heldFromClipboard_ = fromClipboard;
     pic1->setPixmap(QPixmap::fromImage(image));
     pictureChanged_ = true;
     runEditorCommand(2);
@@ -117,9 +120,13 @@ bool RecipeWindow::savePicture()
         showRecipePicture(trimSpaces(recordPictureName_.toStdString()));
         return false;
     }
+    // The pasted bitmap is used up; a dropped or downloaded picture leaves
+    // whatever the user has on the clipboard alone.
+    const bool pasted = heldFromClipboard_;
     txt_yobi_2->setText(QString::fromStdString(saved.name));
     loadPictureFile(saved.path);
-    clipboard().setImage(QImage());
+    if (pasted)
+        clipboard().setImage(QImage());
     return true;
 }
 
@@ -183,7 +190,7 @@ void RecipeWindow::takePictureDrop(const PictureDrop& drop)
     if (!drop.file.empty())
         takeChosenPicture(drop.file);
     else if (!drop.image.isNull())
-        pastePictureImage(drop.image);
+        pastePictureImage(drop.image, false);
 }
 
 void RecipeWindow::installPictureDrops()

@@ -105,6 +105,7 @@ void RecipeWindow::importWebPage()
 void RecipeWindow::attachImportedPicture(const QImage& picture)
 {
     heldPicture_ = picture;
+    heldFromClipboard_ = false;
     pic1->setPixmap(QPixmap::fromImage(picture));
     Pic2->setPicture(picture);
     pictureChanged_ = true;

@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace radovaru;
@@ -228,6 +230,28 @@ TEST_F(PreviewWindowTest, StoppedByThePresenter)
     setPreviewPresenter([&](const QImage&) { return ++shown < 2; });
     const PrintRunReport report = previewPrintRun(nullptr, sampleRun(LayoutPicture1, ModeFront));
     EXPECT_EQ(shown, 2);
+    EXPECT_EQ(report.end, RunEnd::DeviceStop);
+}
+
+TEST_F(PreviewWindowTest, CloseBoxStopsTheRunOkGoesOn)
+{
+    // The real window, answered by the user: OK on the first side, the
+    // window's close box on the second.
+    int sides = 0;
+    std::function<void()> answer;
+    QObject alive; // cancels the pending answer when the test ends
+    answer = [&] {
+        if (auto* w = qobject_cast<PreviewWindow*>(QApplication::activeModalWidget())) {
+            if (++sides == 1)
+                w->Cmd_ok->click();
+            else
+                w->close();
+        }
+        QTimer::singleShot(10, &alive, answer);
+    };
+    QTimer::singleShot(0, &alive, answer);
+    const PrintRunReport report = previewPrintRun(nullptr, sampleRun(LayoutPicture1, ModeFront));
+    EXPECT_EQ(sides, 2);
     EXPECT_EQ(report.end, RunEnd::DeviceStop);
 }
 

@@ -138,6 +138,9 @@ TEST_F(WebImportRecipeWindowTest, ClipboardAddressFillsTheEditorAndAddStoresIt)
     const std::string file = test::readBytes(home->file("RADOVARU.csv"));
     EXPECT_NE(file.find(encodeCp932("\"ほっこり肉じゃが\"").bytes), std::string::npos);
     EXPECT_NE(file.find("\"" + bmp.toStdString() + "\""), std::string::npos);
+    // The downloaded picture never was on the clipboard: the address stays.
+    EXPECT_EQ(clip.imagesSet, 0);
+    EXPECT_EQ(clip.textValue, "  https://example.jp/r/12\n");
 }
 
 TEST_F(WebImportRecipeWindowTest, FailuresLeaveTheEditorAlone)
