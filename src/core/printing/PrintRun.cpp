@@ -3,6 +3,7 @@
 #include "core/platform/Dialogs.h"
 
 #include <cmath>
+#include <functional>
 
 namespace radovaru {
 
@@ -50,31 +51,65 @@ namespace {
 constexpr int kPageLimit = 10000;
 constexpr int kFourUpSheetLimit = 1000;
 
-// One sheet side with a single page on it.
-bool singlePage(PrintRunHost& host, int page, const PageRange& range, int& result)
+// Ends a sheet side; last: the run ends after it. False when the host stopped.
+bool endSide(PrintRunHost& host, bool last)
 {
-    if (!host.startPage())
-        return false;
-    result = host.printPage(page, range.x1, range.x2);
-    if (result != 0)
+    if (last)
         host.lastSide();
     return host.endPage();
 }
 
+// One sheet side: its pages in order at their ranges, then the sheet
+// decorations (none when decorations < 0). ended: the sum of the page
+// results. False when the host stopped.
+bool printSide(PrintRunHost& host, int firstPage, const std::vector<PageRange>& ranges, int decorations,
+               int& ended)
+{
+    if (!host.startPage())
+        return false;
+    ended = 0;
+    for (std::size_t k = 0; k < ranges.size(); ++k)
+        ended += host.printPage(firstPage + static_cast<int>(k), ranges[k].x1, ranges[k].x2);
+    if (decorations >= 0)
+        host.drawPaperDecorations(decorations);
+    return endSide(host, ended != 0);
+}
+
+// What one sheet side of a mode holds and the prompt after it.
+struct Side {
+    std::vector<PageRange> ranges; // one page each, in page order
+    int decorations = -1;
+    SheetPrompt next = SheetPrompt::NextSide;
+};
+
+// The modes whose every side holds the next pages in a fixed pattern: side
+// n (from 0) is sideAt(n); the run stops at the end of the file, a
+// cancelled prompt or when the next side would start past lastStart.
+RunEnd runSides(PrintRunHost& host, int lastStart, const std::function<Side(int)>& sideAt)
+{
+    int page = 1;
+    for (int n = 0;; ++n) {
+        const Side side = sideAt(n);
+        if (page > lastStart)
+            return RunEnd::PageLimit;
+        int ended = 0;
+        if (!printSide(host, page, side.ranges, side.decorations, ended))
+            return RunEnd::DeviceStop;
+        if (ended != 0)
+            return RunEnd::EndOfFile;
+        if (!host.confirmNextSheet(side.next))
+            return RunEnd::Cancelled;
+        page += static_cast<int>(side.ranges.size());
+    }
+}
+
 RunEnd runAlternating(PrintRunHost& host, const SheetRanges& s, bool frontFirst)
 {
-    for (int i = 1; i <= kPageLimit; ++i) {
-        const bool front = (i % 2 == 1) == frontFirst;
-        int r = 0;
-        if (!singlePage(host, i, front ? s.front : s.back, r))
-            return RunEnd::DeviceStop;
-        if (r != 0)
-            return RunEnd::EndOfFile;
+    return runSides(host, kPageLimit, [&](int n) {
+        const bool front = (n % 2 == 0) == frontFirst;
         // After a front: turn the sheet over; after a back: a new sheet.
-        if (!host.confirmNextSheet(front ? SheetPrompt::TurnToBack : SheetPrompt::NewSheetFront))
-            return RunEnd::Cancelled;
-    }
-    return RunEnd::PageLimit;
+        return Side{{front ? s.front : s.back}, -1, front ? SheetPrompt::TurnToBack : SheetPrompt::NewSheetFront};
+    });
 }
 
 RunEnd runA4Duplex(PrintRunHost& host, const SheetRanges& s)
@@ -84,15 +119,15 @@ RunEnd runA4Duplex(PrintRunHost& host, const SheetRanges& s)
     for (int i = 1; i <= kPageLimit; i += 4) {
         if (i != 1 && !host.confirmNextSheet(SheetPrompt::NewSheetFront))
             return RunEnd::Cancelled;
+        // The back's pages of a sheet are known only after its front: page
+        // i + 3 goes on the front, its result counts after the back.
         if (!host.startPage())
             return RunEnd::DeviceStop;
         a += host.printPage(i, s.rightEdge.x1, s.rightEdge.x2);
         if (a == 0)
             b = host.printPage(i + 3, s.back.x1, s.back.x2);
         host.drawPaperDecorations(0);
-        if (a != 0)
-            host.lastSide();
-        if (!host.endPage())
+        if (!endSide(host, a != 0))
             return RunEnd::DeviceStop;
         if (a != 0)
             return RunEnd::EndOfFile;
@@ -103,52 +138,10 @@ RunEnd runA4Duplex(PrintRunHost& host, const SheetRanges& s)
         a += host.printPage(i + 1, s.back.x1, s.back.x2);
         if (a == 0)
             a += host.printPage(i + 2, s.rightEdge.x1, s.rightEdge.x2);
-        if (a != 0 || b != 0)
-            host.lastSide();
-        if (!host.endPage())
+        if (!endSide(host, a != 0 || b != 0))
             return RunEnd::DeviceStop;
         if (a != 0 || b != 0)
             return RunEnd::EndOfFile;
-    }
-    return RunEnd::PageLimit;
-}
-
-RunEnd runFolded(PrintRunHost& host, const SheetRanges& s)
-{
-    for (int i = 1; i <= kPageLimit; i += 2) {
-        if (!host.startPage())
-            return RunEnd::DeviceStop;
-        int r = host.printPage(i, s.front.x1, s.front.x2);
-        r += host.printPage(i + 1, s.secondHalf.x1, s.secondHalf.x2);
-        host.drawPaperDecorations(5);
-        if (r != 0)
-            host.lastSide();
-        if (!host.endPage())
-            return RunEnd::DeviceStop;
-        if (r != 0)
-            return RunEnd::EndOfFile;
-        if (!host.confirmNextSheet(SheetPrompt::NewSheetFront))
-            return RunEnd::Cancelled;
-    }
-    return RunEnd::PageLimit;
-}
-
-RunEnd runFourUp(PrintRunHost& host, const SheetRanges& s)
-{
-    for (int i = 1; i <= kFourUpSheetLimit; i += 4) {
-        if (!host.startPage())
-            return RunEnd::DeviceStop;
-        int r = 0;
-        for (int k = 0; k < 4; ++k)
-            r += host.printPage(i + k, s.panel[k].x1, s.panel[k].x2);
-        if (r != 0)
-            host.lastSide();
-        if (!host.endPage())
-            return RunEnd::DeviceStop;
-        if (r != 0)
-            return RunEnd::EndOfFile;
-        if (!host.confirmNextSheet(SheetPrompt::NextSide))
-            return RunEnd::Cancelled;
     }
     return RunEnd::PageLimit;
 }
@@ -159,21 +152,17 @@ RunEnd runPrintSheets(int code, const SheetRanges& s, PrintRunHost& host)
 {
     switch (code) {
     case ModeFront:
-        for (int i = 1; i <= kPageLimit; ++i) {
-            int r = 0;
-            if (!singlePage(host, i, s.front, r))
-                return RunEnd::DeviceStop;
-            if (r != 0)
-                return RunEnd::EndOfFile;
-            if (!host.confirmNextSheet(SheetPrompt::NextSide))
-                return RunEnd::Cancelled;
-        }
-        return RunEnd::PageLimit;
+        return runSides(host, kPageLimit, [&](int) { return Side{{s.front}, -1, SheetPrompt::NextSide}; });
     case ModeFrontBack: return runAlternating(host, s, true);
     case ModeBackFront: return runAlternating(host, s, false);
     case ModeA4Duplex: return runA4Duplex(host, s);
-    case ModeFolded: return runFolded(host, s);
-    case 10000 + ModeFourUp: return runFourUp(host, s);
+    case ModeFolded:
+        return runSides(host, kPageLimit,
+                        [&](int) { return Side{{s.front, s.secondHalf}, 5, SheetPrompt::NewSheetFront}; });
+    case 10000 + ModeFourUp:
+        return runSides(host, kFourUpSheetLimit, [&](int) {
+            return Side{{s.panel[0], s.panel[1], s.panel[2], s.panel[3]}, -1, SheetPrompt::NextSide};
+        });
     default: return RunEnd::Refused;
     }
 }
