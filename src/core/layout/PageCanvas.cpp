@@ -1,5 +1,7 @@
 #include "core/layout/PageCanvas.h"
 
+#include "core/layout/LineBreak.h"
+
 #include "core/platform/PictureFile.h"
 #include "core/layout/PrintSettings.h"
 #include "core/platform/Cp932.h"
@@ -431,11 +433,7 @@ void PrintLine(const std::string& text)
 namespace {
 
 // A wrapped text broken into lines by the width model, before drawing.
-struct WrappedLine {
-    std::u32string chars;
-    std::vector<double> xs; // left edge of every character
-    double endX = 0;        // right end of the last character (the line's x0 when empty)
-};
+using WrappedLine = BrokenLine;
 
 // The larger of the modelled width and the font's own advance: the model
 // decides the breaks, but a proportional glyph wider than its model ("W" in
@@ -454,39 +452,11 @@ double charAdvance(PageCanvas& c, char32_t ch)
 std::vector<WrappedLine> wrapLines(PageCanvas& c, const std::string& text, double rightLimit, double& endX)
 {
     const double w = HalfCharWidth(c.font.points);
-    const double x0 = c.x;
-    const std::u32string chars = toU32(text);
-    const std::size_t n = chars.size();
-    std::vector<WrappedLine> lines(1);
-    lines.back().endX = x0;
-    double x = x0;
-    auto breakLine = [&] {
-        lines.emplace_back();
-        lines.back().endX = x = x0;
-    };
-    for (std::size_t i = 0; i < n; ++i) {
-        char32_t ch = chars[i];
-        // The stored form of a line break inside a field.
-        if (ch == U'\\' && i + 1 < n && chars[i + 1] == U'n') {
-            ++i;
-            ch = U'\r';
-        }
-        if (ch == U'\n')
-            continue;
-        if (ch == U'\r') {
-            breakLine();
-            continue;
-        }
+    std::vector<WrappedLine> lines = breakLines(text, c.x, rightLimit, [&](char32_t ch) {
         const double advance = charAdvance(c, ch);
-        if (rightLimit < x + fitWidth(w * sjisWidth(ch), advance))
-            breakLine();
-        WrappedLine& line = lines.back();
-        line.chars.push_back(ch);
-        line.xs.push_back(x);
-        x += advance;
-        line.endX = x;
-    }
-    endX = x;
+        return CharWidths{fitWidth(w * sjisWidth(ch), advance), advance};
+    });
+    endX = lines.back().endX;
     return lines;
 }
 

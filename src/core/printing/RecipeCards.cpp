@@ -1,5 +1,6 @@
 #include "core/printing/RecipeCards.h"
 
+#include "core/layout/LineBreak.h"
 #include "core/platform/Cp932.h"
 #include "core/platform/Paths.h"
 #include "core/platform/Random.h"
@@ -91,39 +92,33 @@ CellTextLayout layoutCellText(std::string_view text, double x0, double y0, doubl
                               const std::function<double(std::string_view)>& advance)
 {
     CellTextLayout out;
-    out.x = x0;
-    out.y = y0;
-    const std::u32string chars = toU32(text);
-    auto newLine = [&] {
-        out.x = x0;
-        out.y += lineHeight;
-    };
-    for (std::size_t i = 0; i < chars.size(); ++i) {
-        if (bottom != 0 && bottom < out.y + 2 * charSize) {
-            out.pieces.push_back({out.x, out.y, kCardEllipsis});
-            newLine();
+    const std::vector<BrokenLine> lines = breakLines(text, x0, right, [&](char32_t c) {
+        std::string piece;
+        appendUtf8(piece, c);
+        return CharWidths{charSize * sjisWidth(c), advance(piece)};
+    });
+    // Fewer than two character heights left: the ellipsis ends the text.
+    auto full = [&](double y) { return bottom != 0 && bottom < y + 2 * charSize; };
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const BrokenLine& line = lines[k];
+        const double y = y0 + k * lineHeight;
+        // A line ended by a line break is looked at even when empty.
+        const bool more = k + 1 < lines.size();
+        if ((!line.chars.empty() || more) && full(y)) {
+            const double x = line.chars.empty() ? x0 : line.xs.front();
+            out.pieces.push_back({x, y, kCardEllipsis});
+            out.x = x0;
+            out.y = y + lineHeight;
             out.cut = true;
             return out;
         }
-        const char32_t c = chars[i];
-        if (c == U'\\' && i + 1 < chars.size() && chars[i + 1] == U'n') {
-            ++i;
-            newLine();
-            continue;
+        for (std::size_t i = 0; i < line.chars.size(); ++i) {
+            std::string piece;
+            appendUtf8(piece, line.chars[i]);
+            out.pieces.push_back({line.xs[i], y, std::move(piece)});
         }
-        if (c == U'\n')
-            continue;
-        if (c == U'\r') {
-            newLine();
-            continue;
-        }
-        if (right < out.x + charSize * sjisWidth(c))
-            newLine();
-        std::string piece;
-        appendUtf8(piece, c);
-        const double w = advance(piece);
-        out.pieces.push_back({out.x, out.y, std::move(piece)});
-        out.x += w;
+        out.x = line.endX;
+        out.y = y;
     }
     return out;
 }

@@ -45,11 +45,11 @@ QRectF cardCell(int index, double width, double height);
 // The cell under (x, y), columns first.
 int cardIndexAt(double x, double y, double width, double height);
 
-// The text rule of a card: character by character from (x0, y0); "\n" (the
-// stored line break) and CR start a new line at x0, LF is ignored; a
-// character starts a new line when it would pass `right` (judged by
-// charSize x its Shift-JIS byte count); when `bottom` is not 0 and fewer than
-// two character heights are left, "･･･････" ends the text.
+// The text rule of a card: the lines of the page line breaker from (x0, y0)
+// ("\n", the stored line break, and CR start a new line at x0, LF is
+// ignored; a character fits before `right` by charSize x its Shift-JIS byte
+// count); when `bottom` is not 0 and fewer than two character heights are
+// left, "･･･････" ends the text.
 struct CellTextPiece {
     double x = 0;
     double y = 0; // top of the line

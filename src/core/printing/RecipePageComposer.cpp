@@ -140,8 +140,14 @@ void drawPicture(const QImage& img, double mid, int x2, double top, double areaH
 // of its size, not below 6 pt (a size already below that stays).
 double nameFloorSize(double size) { return size <= 6 ? size : std::max(6.0, size * 0.75); }
 
+// The smallest size detail lines are set at on a small page: three
+// quarters of their size, not below 3.5 pt (a size already below stays).
+double detailFloorSize(double size) { return std::max(size * 0.75, std::min(size, 3.5)); }
+
 // Space between a rule and the text of the next block.
 constexpr double kRuleClearance = 0.2;
+// Space above a detail line closed up on a small page (else 1 mm).
+constexpr double kCloseGap = 0.3;
 
 // One piece of a block's text, drawn in order below the piece before.
 struct Piece {
@@ -157,6 +163,8 @@ struct Piece {
     int maxLines = 0;      // a wrapped dish name: at most this many lines
     bool ruleBelow = true; // the dotted rule 0.5 mm below
     bool ruleAbove = false; // the dotted rule 3 mm above (the ingredients of layout 1)
+    bool detail = false;    // a detail line (layouts 2 to 4 close these up on a small page)
+    bool noValue = false;   // a detail line whose fields are empty: its label alone
 };
 
 bool hasText(const std::string& s)
@@ -174,6 +182,65 @@ bool hasText(const std::string& s)
 }
 
 double lineHeightOf(const std::string& name, double size) { return currentCanvas().lineHeight({name, size}); }
+
+// Whether every piece with text fits above bottom, the first starting
+// below cursor; measured as drawPieces draws them.
+bool piecesFit(const std::vector<Piece>& pieces, double cursor, double bottom)
+{
+    const std::string name = CurrentFontName();
+    const double size = CurrentFontSize();
+    bool fits = true;
+    for (const Piece& p : pieces) {
+        const double top = std::max(cursor + p.gap, p.minTop);
+        SetFontName(p.fontName);
+        SetFontSize(p.fontSize);
+        SetX(p.x);
+        if (p.maxLines > 0)
+            SetFontSize(FittedWrapSize(p.text, p.right, p.floorSize, p.maxLines));
+        const double lh = lineHeightOf(p.fontName, CurrentFontSize());
+        int lines = p.wrapped ? WrappedLineCount(p.text, p.right) : 1;
+        if (p.maxLines > 0)
+            lines = std::min(lines, p.maxLines);
+        if (hasText(p.text) && top + lines * lh > bottom + 1e-6) {
+            fits = false;
+            break;
+        }
+        cursor = top + lines * lh + (p.ruleBelow ? 0.5 : 0);
+    }
+    SetFontName(name);
+    SetFontSize(size);
+    return fits;
+}
+
+// A block of layouts 2 to 4 on a small page (Mini, Card) has no room for
+// all eight detail lines: the lines of empty fields go first (they hold no
+// recipe text), then the lines close up, then the details are set smaller
+// down to three quarters of their size. What still does not fit is cut.
+void fitDetails(std::vector<Piece>& pieces, double cursor, double bottom)
+{
+    if (piecesFit(pieces, cursor, bottom))
+        return;
+    std::erase_if(pieces, [](const Piece& p) { return p.noValue; });
+    if (piecesFit(pieces, cursor, bottom))
+        return;
+    for (Piece& p : pieces)
+        if (p.detail)
+            p.gap = kCloseGap;
+    if (piecesFit(pieces, cursor, bottom))
+        return;
+    double size = 0;
+    for (const Piece& p : pieces)
+        if (p.detail)
+            size = p.fontSize;
+    const double floor = detailFloorSize(size);
+    for (double s = size - 0.5; s >= floor - 1e-9; s -= 0.5) {
+        for (Piece& p : pieces)
+            if (p.detail)
+                p.fontSize = s;
+        if (piecesFit(pieces, cursor, bottom))
+            return;
+    }
+}
 
 // Draws the pieces while they fit above bottom. A piece that would pass it
 // stops at its last whole line, which ends with "…"; when the next piece
@@ -267,8 +334,10 @@ bool drawPictureBlock(const RecipeRecord& r, const PageSource& src, int layout, 
         name.maxLines = 2;
         pieces.push_back(name);
     }
-    auto detail = [&](const std::string& text, bool wrapped) {
+    auto detail = [&](const std::string& text, bool wrapped, bool noValue) {
         Piece d;
+        d.detail = true;
+        d.noValue = noValue;
         d.text = wrapped ? text + kCrLfText : text;
         d.x = x1;
         d.right = mid - 1;
@@ -280,15 +349,18 @@ bool drawPictureBlock(const RecipeRecord& r, const PageSource& src, int layout, 
     std::string ingredient = field(r, kFieldGroup);
     if (!field(r, kFieldItem).empty())
         ingredient += "、" + field(r, kFieldItem);
-    detail(ingredient, true);
-    detail("目的:" + field(r, kFieldKind), false);
-    detail("国籍:" + field(r, kFieldCuisine), true);
-    detail("費用:" + field(r, kFieldCost), true);
-    detail(pairedLine("手間:", field(r, kFieldEffort), "時間:", field(r, kFieldTime)), true);
-    detail(pairedLine("ｶﾛﾘｰ:", field(r, kFieldCalories), "塩分:", field(r, kFieldSalt)), true);
+    auto empty = [&](int f) { return trimSpaces(field(r, f)).empty(); };
+    detail(ingredient, true, trimSpaces(ingredient).empty());
+    detail("目的:" + field(r, kFieldKind), false, empty(kFieldKind));
+    detail("国籍:" + field(r, kFieldCuisine), true, empty(kFieldCuisine));
+    detail("費用:" + field(r, kFieldCost), true, empty(kFieldCost));
+    detail(pairedLine("手間:", field(r, kFieldEffort), "時間:", field(r, kFieldTime)), true,
+           empty(kFieldEffort) && empty(kFieldTime));
+    detail(pairedLine("ｶﾛﾘｰ:", field(r, kFieldCalories), "塩分:", field(r, kFieldSalt)), true,
+           empty(kFieldCalories) && empty(kFieldSalt));
     if (!field(r, kFieldSpecial).empty())
-        detail("特殊:" + field(r, kFieldSpecial), true);
-    detail("作者:" + field(r, kFieldAuthor), true);
+        detail("特殊:" + field(r, kFieldSpecial), true, empty(kFieldSpecial));
+    detail("作者:" + field(r, kFieldAuthor), true, empty(kFieldAuthor));
 
     if (layout == LayoutPicture1) {
         // Below the picture area; on a narrow page whose detail lines run
@@ -322,6 +394,8 @@ bool drawPictureBlock(const RecipeRecord& r, const PageSource& src, int layout, 
     else
         placeholderGrid(mid, x2, top, areaHeight, ps.lineColor);
     SetY(textTop);
+    if (layout != LayoutPicture1)
+        fitDetails(pieces, textTop, bottom);
     bool cut = drawPieces(pieces, bottom, x1, mid - 2, ps.lineColor);
 
     if (layout != LayoutPicture1)

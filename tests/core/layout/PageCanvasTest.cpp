@@ -274,7 +274,8 @@ TEST_F(CanvasTest, PrintWrappedBreaks)
         {"backslash at the end prints", "a\\", 5.67, 0, 50, {{"a", 0, 0}, {"\\", 1, 0}}, 2, 0},
         {"backslash not before n prints", "\\x", 5.67, 0, 50, {{"\\", 0, 0}, {"x", 1, 0}}, 2, 0},
         {"half-width katakana is narrow", "ｱｱｱ", 5.67, 0, 2, {{"ｱ", 0, 0}, {"ｱ", 1, 0}, {"ｱ", 0, 5}}, 1, 5},
-        {"no word wrap, no kinsoku", "ab。", 5.67, 0, 3, {{"a", 0, 0}, {"b", 1, 0}, {"。", 0, 5}}, 2, 5},
+        {"。 takes the character before it to the next line", "ab。", 5.67, 0, 3,
+         {{"a", 0, 0}, {"b", 0, 5}, {"。", 1, 5}}, 3, 5},
     };
     for (const auto& r : rows) {
         printer.primitives.clear();
