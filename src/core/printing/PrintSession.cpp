@@ -7,6 +7,9 @@
 #include "core/platform/Paths.h"
 #include "core/base/SettingsFile.h"
 #include "core/base/ProgramGlobals.h"
+#include "core/platform/Text.h"
+
+#include <QString>
 
 #include <algorithm>
 
@@ -63,6 +66,37 @@ private:
     PrintRunReport& report_;
 };
 
+// Walks the run's sheet loops without drawing, collecting the dishes of
+// each sheet side.
+class PlanHost : public PrintRunHost {
+public:
+    PlanHost(RecipePageComposer& composer, int layout) : composer_(composer), layout_(layout) {}
+
+    std::vector<std::vector<std::string>> sides;
+
+    bool startPage() override
+    {
+        sides.emplace_back();
+        return true;
+    }
+    int printPage(int pageNo, int, int) override
+    {
+        std::vector<std::string> names;
+        const int r = composer_.RecipesOnPage(layout_, pageNo, names);
+        sides.back().insert(sides.back().end(), names.begin(), names.end());
+        failed_ = failed_ || !composer_.error().empty();
+        return r;
+    }
+    void drawPaperDecorations(int) override {}
+    bool endPage() override { return !failed_; }
+    bool confirmNextSheet(SheetPrompt) override { return true; }
+
+private:
+    RecipePageComposer& composer_;
+    int layout_;
+    bool failed_ = false;
+};
+
 } // namespace
 
 int requestRunCode(const PrintRunRequest& request)
@@ -96,6 +130,69 @@ PrintRunReport executePrintRun(const PrintRunRequest& request, const PrintRunHoo
     std::stable_sort(report.cut.begin(), report.cut.end(),
                      [](const CutRecipe& a, const CutRecipe& b) { return a.page < b.page; });
     return report;
+}
+
+std::vector<std::vector<std::string>> plannedJobRecipes(const PrintRunRequest& request)
+{
+    if (!runRefusal(request).empty())
+        return {};
+    const PaperSizeSpec& p = printSettings().paper;
+    const SheetRanges ranges = computeSheetRanges(p.bindingMargin, p.pageWidth, p.pageWidth);
+    RecipePageComposer composer(request.source);
+    PlanHost host(composer, request.layout);
+    runPrintSheets(requestRunCode(request), ranges, host);
+    if (programGlobals().endJobPerPage == 1)
+        return host.sides;
+    std::vector<std::string> all;
+    for (const auto& side : host.sides)
+        all.insert(all.end(), side.begin(), side.end());
+    return {all};
+}
+
+std::string printJobTitle(const std::string& program, const std::vector<std::string>& dishes,
+                          std::size_t maxBytes)
+{
+    auto clean = [](const std::string& text) {
+        QString q = toQString(text);
+        for (QChar& c : q)
+            if (c.category() == QChar::Other_Control || c == QChar::LineSeparator
+                || c == QChar::ParagraphSeparator)
+                c = u' ';
+        return q.simplified();
+    };
+    std::vector<QString> names;
+    for (const std::string& d : dishes)
+        if (QString n = clean(d); !n.isEmpty())
+            names.push_back(n);
+    const QString head = clean(program);
+    if (names.empty())
+        return head.toStdString();
+    const QString prefix = head + " - ";
+    const QString rest = names.size() > 1
+                             ? QString::fromUtf8(" ほか %1件").arg(static_cast<qulonglong>(names.size() - 1))
+                             : QString();
+    auto bytes = [](const QString& q) { return static_cast<std::size_t>(q.toUtf8().size()); };
+    QString dish = names.front();
+    if (bytes(prefix + dish + rest) <= maxBytes)
+        return (prefix + dish + rest).toStdString();
+    // Whole characters (never half a surrogate pair) give way to the mark.
+    const QString mark = QString::fromUtf8("…");
+    while (!dish.isEmpty() && bytes(prefix + dish + mark + rest) > maxBytes) {
+        dish.chop(1);
+        if (!dish.isEmpty() && dish.back().isHighSurrogate())
+            dish.chop(1);
+    }
+    const QString title = prefix + dish.trimmed() + mark + rest;
+    if (bytes(title) <= maxBytes)
+        return title.toStdString();
+    // Not even the frame fits: the program's name, cut to the limit.
+    QString h = head;
+    while (!h.isEmpty() && bytes(h) > maxBytes) {
+        h.chop(1);
+        if (!h.isEmpty() && h.back().isHighSurrogate())
+            h.chop(1);
+    }
+    return h.toStdString();
 }
 
 std::string cutRecipesMessage(const std::vector<CutRecipe>& cut, std::size_t maxLines)

@@ -58,6 +58,20 @@ std::string runRefusal(const PrintRunRequest& request);
 // and reports its refusal as the error.
 PrintRunReport executePrintRun(const PrintRunRequest& request, const PrintRunHooks& hooks = {});
 
+// The dish names of each print job the run will open, in order, with the
+// current settings: one job per sheet side when every page ends its job,
+// else one job for the whole run. Known before anything is printed, so that
+// a job carries its dishes in its title from the start.
+std::vector<std::vector<std::string>> plannedJobRecipes(const PrintRunRequest& request);
+
+// The title a print queue shows for a job: "RADOVARU - 肉じゃが", with more
+// dishes "RADOVARU - 肉じゃが ほか 2件", the program's name alone when
+// there is none. Control characters become spaces; the title stays within
+// maxBytes of UTF-8 (print servers limit the job name), a long dish name
+// giving way with "…".
+std::string printJobTitle(const std::string& program, const std::vector<std::string>& dishes,
+                          std::size_t maxBytes = 255);
+
 // The local path of the current recipe file (settings key FILE).
 std::string currentRecipeFilePath();
 

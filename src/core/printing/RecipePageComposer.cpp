@@ -483,24 +483,11 @@ void RecipePageComposer::validateIndex(int layout)
     }
 }
 
-int RecipePageComposer::PrintRecipePage(int layout, int pageNo, int x1, int x2)
+int RecipePageComposer::scanPage(int layout, int pageNo, const RecordVisitor& visit)
 {
-    const PrintSettings& ps = printSettings();
-    const PaperSizeSpec& p = ps.paper;
-    error_.clear();
-
-    SetCanvasScale(6);
-    int cursor = 0;
-    DrawOnePointPicture(cursor, x1, x2);
-    SetTextColor(ps.defaultColor);
-    SetFontName(p.defaultFontName);
-    SetFontSize(p.defaultFontSize);
-
+    const PaperSizeSpec& p = printSettings().paper;
     validateIndex(layout);
     const double h = recipeBlockHeight(layout);
-    // Text ends at the footer rule, and never below the page or the sheet.
-    const double areaEnd =
-        std::min({double(p.footTop), double(p.pageHeight), currentCanvas().heightMm()}) - kRuleClearance;
 
     // Start from the nearest known page start at or before the wanted page.
     long long offset = 0;
@@ -520,11 +507,10 @@ int RecipePageComposer::PrintRecipePage(int layout, int pageNo, int x1, int x2)
     LineStream in;
     if (!in.open(source_.recipeFile, offset)) {
         error_ = "レシピファイルを読めません: " + source_.recipeFile + " (" + in.errorString().toStdString() + ")";
-        return 1;
+        return -1;
     }
 
     double y = p.footTop + 10; // forces a new page at the first printable record
-    bool drewHead = false;
     int eof = 1;
     std::string raw;
     long long lineOffset = 0;
@@ -560,7 +546,35 @@ int RecipePageComposer::PrintRecipePage(int layout, int pageNo, int x1, int x2)
         }
         if (page != pageNo)
             continue;
-        const double top = y - h;
+        visit(r, number, y - h);
+    }
+    if (in.readFailed())
+        error_ = "レシピファイルを読めません: " + source_.recipeFile + " (" + in.errorString().toStdString() + ")";
+    if (eof == 1 && page <= pageNo)
+        lastPage_ = std::max(page, 1);
+    return eof;
+}
+
+int RecipePageComposer::PrintRecipePage(int layout, int pageNo, int x1, int x2)
+{
+    const PrintSettings& ps = printSettings();
+    const PaperSizeSpec& p = ps.paper;
+    error_.clear();
+
+    SetCanvasScale(6);
+    int cursor = 0;
+    DrawOnePointPicture(cursor, x1, x2);
+    SetTextColor(ps.defaultColor);
+    SetFontName(p.defaultFontName);
+    SetFontSize(p.defaultFontSize);
+
+    const double h = recipeBlockHeight(layout);
+    // Text ends at the footer rule, and never below the page or the sheet.
+    const double areaEnd =
+        std::min({double(p.footTop), double(p.pageHeight), currentCanvas().heightMm()}) - kRuleClearance;
+
+    bool drewHead = false;
+    const int eof = scanPage(layout, pageNo, [&](const RecipeRecord& r, int number, double top) {
         SetY(top + 0.5);
         bool cut = false;
         if (layout == LayoutRuled) {
@@ -576,16 +590,24 @@ int RecipePageComposer::PrintRecipePage(int layout, int pageNo, int x1, int x2)
         }
         if (cut && cutSeen_.insert({number, pageNo}).second)
             cuts_.push_back({pageNo, number, field(r, kFieldName)});
-    }
-    if (in.readFailed())
-        error_ = "レシピファイルを読めません: " + source_.recipeFile + " (" + in.errorString().toStdString() + ")";
-    if (eof == 1 && page <= pageNo)
-        lastPage_ = std::max(page, 1);
+    });
+    if (eof < 0)
+        return 1;
 
     if (layout == LayoutRuled)
         DrawPageHead(headText(source_), x1, x2);
     DrawPageFoot("", x1, x2);
     return eof;
+}
+
+int RecipePageComposer::RecipesOnPage(int layout, int pageNo, std::vector<std::string>& names)
+{
+    error_.clear();
+    names.clear();
+    const int eof = scanPage(layout, pageNo, [&](const RecipeRecord& r, int, double) {
+        names.push_back(field(r, kFieldName));
+    });
+    return eof < 0 ? 1 : eof;
 }
 
 } // namespace radovaru

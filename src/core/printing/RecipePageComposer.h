@@ -10,12 +10,15 @@
 
 #include <QDateTime>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace radovaru {
+
+class RecipeRecord;
 
 // Layouts: the positions of Cmb_Type + 1.
 enum RecipeLayout {
@@ -57,6 +60,10 @@ public:
     // (the run stops) and sets error().
     int PrintRecipePage(int layout, int pageNo, int x1, int x2);
 
+    // The dish names of the records page pageNo holds, as PrintRecipePage
+    // would draw them, without drawing anything. Returns as PrintRecipePage.
+    int RecipesOnPage(int layout, int pageNo, std::vector<std::string>& names);
+
     // Why the last call could not read the file; empty when it could.
     const std::string& error() const { return error_; }
     // The recipes cut so far, each page of a recipe once, in drawing order.
@@ -70,6 +77,11 @@ private:
         int recordNumber = 0;
     };
     void validateIndex(int layout);
+    // Walks the file to page pageNo and hands each of its records, with its
+    // record number and the top of its block (mm), to visit. Returns the
+    // end-of-file flag, -1 when the file cannot be opened.
+    using RecordVisitor = std::function<void(const RecipeRecord&, int number, double top)>;
+    int scanPage(int layout, int pageNo, const RecordVisitor& visit);
 
     PageSource source_;
     std::string error_;

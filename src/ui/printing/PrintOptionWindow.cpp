@@ -1,4 +1,5 @@
 #include "ui/printing/PrintOptionWindow.h"
+#include "ui/base/AccentColor.h"
 #include "ui/base/ScreenFit.h"
 
 #include "core/platform/Text.h"
@@ -233,20 +234,22 @@ void PrintOptionWindow::buildControls()
         sample_[n]->setMinimumWidth(90);
         sample_[n]->setMinimumHeight(30);
     }
-    // The samples show printed colours, so they stand on paper in any theme.
-    for (QWidget* paper : {static_cast<QWidget*>(sample_[1]), static_cast<QWidget*>(sample_[2]),
-                           static_cast<QWidget*>(sample_[3])}) {
-        paper->setAutoFillBackground(true);
-        QPalette pal = paper->palette();
-        pal.setColor(QPalette::Window, Qt::white);
-        paper->setPalette(pal);
-    }
     lineSample_ = new QFrame(this);
     lineSample_->setObjectName("Line_sample");
     lineSample_->setFrameShape(QFrame::HLine);
     lineSample_->setFrameShadow(QFrame::Plain);
     lineSample_->setLineWidth(2);
     lineSample_->setMinimumWidth(60);
+    lineSample_->setMinimumHeight(16);
+    // The samples show printed colours, so they stand on paper in any theme
+    // (a black line or text on a dark window would not show).
+    for (QWidget* paper : {static_cast<QWidget*>(sample_[1]), static_cast<QWidget*>(sample_[2]),
+                           static_cast<QWidget*>(sample_[3]), static_cast<QWidget*>(lineSample_)}) {
+        paper->setAutoFillBackground(true);
+        QPalette pal = paper->palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        paper->setPalette(pal);
+    }
     shadeSample_ = new QLabel(toQString("網"), this);
     shadeSample_->setObjectName("Lbl_amikake");
     shadeSample_->setAutoFillBackground(true);
@@ -447,9 +450,7 @@ void PrintOptionWindow::refresh()
     applySampleColor(1, s.headColor);
     applySampleColor(2, s.dataColor);
     applySampleColor(3, s.defaultColor);
-    QPalette pal = shadeSample_->palette();
-    pal.setColor(QPalette::Window, toQColor(s.shadeColor));
-    shadeSample_->setPalette(pal);
+    showShade(toQColor(s.shadeColor));
 }
 
 void PrintOptionWindow::showStoredSwitches()
@@ -544,8 +545,17 @@ void PrintOptionWindow::shadeClicked()
 {
     if (Cmb_Color_amikake->currentIndex() < 0)
         return;
+    showShade(toQColor(Cmb_Color_amikake->currentData().toUInt()));
+}
+
+void PrintOptionWindow::showShade(const QColor& shade)
+{
+    // Printed text on the shade: black, or white on a shade too dark for it,
+    // whatever the window's own text colour is.
     QPalette pal = shadeSample_->palette();
-    pal.setColor(QPalette::Window, toQColor(Cmb_Color_amikake->currentData().toUInt()));
+    pal.setColor(QPalette::Window, shade);
+    pal.setColor(QPalette::WindowText,
+                 contrastRatio(Qt::black, shade) >= contrastRatio(Qt::white, shade) ? Qt::black : Qt::white);
     shadeSample_->setPalette(pal);
 }
 

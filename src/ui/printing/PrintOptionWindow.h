@@ -47,6 +47,7 @@ private:
     bool applySampleFont(int row, const QString& family);
     void applySampleSize(int row, double points);
     void applySampleColor(int n, int colorIndex);
+    void showShade(const QColor& shade);
 
     bool loading_ = false;
     bool activated_ = false;

@@ -113,7 +113,7 @@ PrintRunReport printToDestination(const PrintDestination& dest, const PrintRunRe
     }
 
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QString::fromStdString(dest.documentName));
+    printer.setDocName(QString::fromStdString(dest.documentName)); // named per job below
     printer.setCreator("RADOVARU");
     QString tempPath;
     std::string pdfTarget;
@@ -162,6 +162,16 @@ PrintRunReport printToDestination(const PrintDestination& dest, const PrintRunRe
     Restore<int> oneJob(programGlobals().endJobPerPage, dest.pdf ? 0 : programGlobals().endJobPerPage);
     if (dest.pdf)
         hooks.confirm = [](SheetPrompt) { return true; };
+    // Every job is named for the dishes on it before it opens: the queue,
+    // cups-pdf's file name and the PDF's title show what is printing.
+    const std::vector<std::vector<std::string>> jobDishes = plannedJobRecipes(request);
+    canvas->beforeJob = [&, fileNaming = canvas->beforeJob](QPrinter& p, int index) {
+        const std::size_t i = static_cast<std::size_t>(index);
+        p.setDocName(QString::fromStdString(
+            printJobTitle(dest.documentName, i < jobDishes.size() ? jobDishes[i] : std::vector<std::string>{})));
+        if (fileNaming)
+            fileNaming(p, index);
+    };
 
     bool deviceFailed = false;
     auto outerStop = hooks.stopRequested;

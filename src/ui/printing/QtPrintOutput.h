@@ -30,7 +30,8 @@ struct PrintDestination {
     // run (sheetForRun), for a printer the page set-up remembered for it,
     // else its default media.
     std::optional<SheetChoice> sheet;
-    // The job title the print queue shows (and cups-pdf names its file by).
+    // The head of every job title the print queue shows (and cups-pdf names
+    // its file by); the dishes on the job follow it (printJobTitle).
     std::string documentName = "RADOVARU";
 };
 

@@ -432,3 +432,38 @@ TEST_F(RecipePageComposerTest, LongRecipesStayInTheirBlocksAndAreReported)
         }
     }
 }
+
+TEST_F(RecipePageComposerTest, RecipesOnPageNameWhatThePageDrawsWithoutDrawing)
+{
+    struct Row {
+        int layout, records, startRecord;
+        bool skipSecond;
+    };
+    const Row rows[] = {{1, 3, 0, false}, {2, 5, 0, true}, {4, 9, 4, false}, {5, 25, 3, true}};
+    for (const Row& r : rows) {
+        std::vector<std::string> recs = records(r.records);
+        if (r.skipSecond)
+            recs[1] = rec("D02", true);
+        const std::string path = file(recs);
+        RecipePageComposer drawing({path, r.startRecord, "", "RECIPE"});
+        RecipePageComposer naming({path, r.startRecord, "", "RECIPE"});
+        for (int p = 1; p <= 4; ++p) {
+            const std::string where = "layout " + std::to_string(r.layout) + " page " + std::to_string(p);
+            const int drawnEof = page(drawing, r.layout, p);
+            const std::string drawn = drawnNames();
+            canvas.primitives.clear();
+            std::vector<std::string> names;
+            EXPECT_EQ(naming.RecipesOnPage(r.layout, p, names), drawnEof) << where;
+            EXPECT_TRUE(canvas.primitives.empty()) << where;
+            std::string joined;
+            for (const std::string& n : names)
+                joined += n + " ";
+            EXPECT_EQ(joined, drawn) << where;
+        }
+    }
+    RecipePageComposer missing({home.file("missing.csv"), 0, "", "RECIPE"});
+    std::vector<std::string> names{"stale"};
+    EXPECT_EQ(missing.RecipesOnPage(1, 1, names), 1);
+    EXPECT_TRUE(names.empty());
+    EXPECT_NE(missing.error().find("missing.csv"), std::string::npos);
+}

@@ -231,19 +231,25 @@ TEST(CupsPrintWindowTest, JobsArriveAsPdfPagesWithTheDishNames)
     EXPECT_EQ(prompts, 2);
 
     // Wait for the three jobs to complete.
-    std::vector<int> ids;
-    for (int i = 0; i < 300 && ids.size() < 3; ++i) {
+    std::vector<std::pair<int, std::string>> finished; // job id, its title
+    for (int i = 0; i < 300 && finished.size() < 3; ++i) {
         cups_job_t* jobs = nullptr;
         const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_COMPLETED);
-        ids.clear();
+        finished.clear();
         for (int k = 0; k < n; ++k)
-            ids.push_back(jobs[k].id);
+            finished.push_back({jobs[k].id, jobs[k].title ? jobs[k].title : ""});
         cupsFreeJobs(n, jobs);
-        if (ids.size() < 3)
+        if (finished.size() < 3)
             QThread::msleep(100);
     }
-    ASSERT_EQ(ids.size(), 3u) << "one job per page\n" << cups.lpstat({"-o"}).toStdString() << cups.log().toStdString();
-    std::sort(ids.begin(), ids.end());
+    ASSERT_EQ(finished.size(), 3u) << "one job per page\n" << cups.lpstat({"-o"}).toStdString() << cups.log().toStdString();
+    std::sort(finished.begin(), finished.end());
+    std::vector<int> ids;
+    for (std::size_t k = 0; k < finished.size(); ++k) {
+        ids.push_back(finished[k].first);
+        // Each job is named for the dish on its page.
+        EXPECT_EQ(finished[k].second, title.toStdString() + " - D0" + std::to_string(k + 1) + "の生姜焼き");
+    }
 
     // cups-pdf distils every job again through PostScript, which drops the
     // text mapping of the embedded fonts: pdftotext reads the pages back as

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QSizeF>
 
@@ -181,4 +183,25 @@ TEST(PdfCommandWidgetTest, AFullDiskKeepsTheEarlierPdfAndSaysSo)
     EXPECT_EQ(radovaru::test::readBytes(out), earlier);
     EXPECT_EQ(QDir(QString::fromStdString(fs.folder())).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"filler", "menu.pdf"}));
+}
+
+TEST(PdfCommandWidgetTest, TitleNamesTheDishesPrinted)
+{
+    const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+    if (pdfinfo.isEmpty())
+        GTEST_SKIP() << "pdfinfo is not installed";
+    TempHome home;
+    struct Row { int recipes; const char* title; };
+    const Row rows[] = {{1, "RADOVARU - D01"}, {5, "RADOVARU - D01 ほか 4件"}};
+    for (const Row& r : rows) {
+        const std::string out = home.file("t.pdf");
+        ASSERT_EQ(run({"--print-pdf", out, "--file", recipes(home, r.recipes), "--paper", "0"}), 0);
+        QProcess p;
+        p.start(pdfinfo, {QString::fromStdString(out)});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString info = QString::fromUtf8(p.readAllStandardOutput());
+        const auto title = QRegularExpression("^Title:\\s*(.*)$", QRegularExpression::MultilineOption).match(info);
+        ASSERT_TRUE(title.hasMatch()) << info.toStdString();
+        EXPECT_EQ(title.captured(1).trimmed(), QString::fromUtf8(r.title));
+    }
 }

@@ -10,10 +10,14 @@
 #include "core/base/SettingsFile.h"
 #include "core/search/Vocabulary.h"
 #include "ui/base/AccentColor.h"
+#include "ui/printing/PreviewWindow.h"
 #include "ui/printing/PrintOptionWindow.h"
+#include "ui/printing/RecipeCardsWindow.h"
 #include "ui/printing/PrinterSelectWindow.h"
 #include "ui/recipes/AuthorWindow.h"
+#include "ui/recipes/PictureWindow.h"
 #include "ui/recipes/RecipeWindow.h"
+#include "ui/search/FindWindow.h"
 #include "ui/search/KeywordSearchWindow.h"
 
 #include <QApplication>
@@ -25,10 +29,13 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTabBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 using namespace radovaru;
@@ -83,32 +90,86 @@ void shoot(QWidget* w, const std::string& name)
     w->grab().save(QString::fromLocal8Bit(dir) + "/" + QString::fromStdString(name) + ".png");
 }
 
-// Every visible named control of window can be scrolled into view inside
-// the window, and the window lies on the screen.
-void expectReachable(QWidget* window)
+// The part of c on the screen, in c's window's coordinates: every ancestor
+// clips it (a scroll area through its viewport), then the screen does.
+QRect shownPart(QWidget* c, QRect* view = nullptr)
+{
+    QWidget* window = c->window();
+    QRect shown(c->mapTo(window, QPoint(0, 0)), c->size());
+    QRect inner; // the innermost scroll viewport's shown part
+    QRect clip = window->rect() & QRect(window->mapFromGlobal(screenArea().topLeft()), screenArea().size());
+    std::vector<QWidget*> chain;
+    for (QWidget* p = c->parentWidget(); p && p != window; p = p->parentWidget())
+        chain.push_back(p);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        clip &= QRect((*it)->mapTo(window, QPoint(0, 0)), (*it)->size());
+        if ((*it)->parentWidget() && qobject_cast<QAbstractScrollArea*>((*it)->parentWidget())
+            && static_cast<QAbstractScrollArea*>((*it)->parentWidget())->viewport() == *it)
+            inner = clip;
+    }
+    if (view)
+        *view = inner.isNull() ? clip : inner;
+    return shown & clip;
+}
+
+// Every visible named control of window (its own and those of the windows
+// inside it) can be scrolled into view whole, or, when it is larger than the
+// view it scrolls in, fills that view; the window lies on the screen.
+// `content`: controls that are the picture a window scrolls itself (by scroll
+// bars of its own): they need to fill their parent's shown part only.
+void expectReachable(QWidget* window, const QStringList& content = {})
 {
     QApplication::processEvents();
+    const std::string title = window->objectName().toStdString();
     EXPECT_TRUE(screenArea().contains(window->frameGeometry()))
-        << window->objectName().toStdString() << " " << window->frameGeometry().width() << "x"
-        << window->frameGeometry().height();
+        << title << " " << window->frameGeometry().width() << "x" << window->frameGeometry().height();
+    int checked = 0;
     for (QWidget* c : window->findChildren<QWidget*>()) {
         const QString name = c->objectName();
         if (name.isEmpty() || name.startsWith("qt_") || !c->isVisibleTo(window) || c->isWindow())
             continue;
-        QRect view = window->rect();
-        for (QWidget* p = c->parentWidget(); p && p != window; p = p->parentWidget()) {
-            if (auto* s = qobject_cast<QScrollArea*>(p)) {
+        // Innermost first, so that each outer area scrolls to where the
+        // inner one left the control.
+        for (QWidget* p = c->parentWidget(); p && p != window; p = p->parentWidget())
+            if (auto* s = qobject_cast<QScrollArea*>(p); s && s->widget() && s->widget()->isAncestorOf(c))
                 s->ensureWidgetVisible(c, 0, 0);
-                view &= QRect(s->viewport()->mapTo(window, QPoint(0, 0)), s->viewport()->size());
-            }
-        }
-        const QRect r(c->mapTo(window, QPoint(0, 0)), c->size());
-        const QRect shown = r & view;
-        // A control larger than the view shows a good part of itself.
-        EXPECT_GE(shown.width(), std::min(r.width(), 40)) << name.toStdString();
-        EXPECT_GE(shown.height(), std::min(r.height(), 16)) << name.toStdString();
+        QRect view;
+        const QRect shown = shownPart(c, &view);
+        if (content.contains(name))
+            view = shownPart(c->parentWidget());
+        const QSize need = c->size().boundedTo(view.size());
+        EXPECT_GE(shown.width(), need.width()) << title << ": " << name.toStdString() << " shows " << shown.width()
+                                                << " of " << c->width() << " px wide";
+        EXPECT_GE(shown.height(), need.height()) << title << ": " << name.toStdString() << " shows "
+                                                  << shown.height() << " of " << c->height() << " px high";
+        ++checked;
     }
+    EXPECT_GT(checked, 0) << title;
 }
+
+// While it lives: runs check on the first modal window that opens, then
+// closes that window.
+class ModalCheck {
+public:
+    explicit ModalCheck(std::function<void(QWidget*)> check) : check_(std::move(check))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && !ran_) {
+                ran_ = true;
+                timer_.stop();
+                check_(modal);
+                modal->close();
+            }
+        });
+        timer_.start(10);
+    }
+    bool ran() const { return ran_; }
+
+private:
+    std::function<void(QWidget*)> check_;
+    QTimer timer_;
+    bool ran_ = false;
+};
 
 class SmallScreenTest : public ::testing::TestWithParam<bool> {
 protected:
@@ -151,10 +212,21 @@ TEST_P(SmallScreenTest, EveryWindowFitsAndEveryControlIsReachable)
     EXPECT_TRUE(screenArea().contains(frame.frameGeometry()));
     EXPECT_TRUE(qobject_cast<QScrollArea*>(sub->widget()->findChild<QScrollArea*>("ScreenFitScroll")))
         << "the recipe window scrolls what the screen cannot hold";
-
-    sub->showMaximized();
-    QApplication::processEvents();
-    EXPECT_TRUE(viewport.contains(sub->geometry()));
+    auto* tabs = sub->widget()->findChild<QTabBar*>("Picture3");
+    ASSERT_NE(tabs, nullptr);
+    // The recipe window as it opens and maximised, each with both tab pages.
+    for (bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "as it opens");
+        if (maximised)
+            sub->showMaximized();
+        QApplication::processEvents();
+        EXPECT_TRUE(viewport.contains(sub->geometry()));
+        for (int tab : {0, 1}) {
+            tabs->setCurrentIndex(tab);
+            expectReachable(&frame);
+        }
+        tabs->setCurrentIndex(0);
+    }
     shoot(&frame, shotName("frame-maximised"));
 
     PrintOptionWindow options(&frame);
@@ -179,6 +251,40 @@ TEST_P(SmallScreenTest, EveryWindowFitsAndEveryControlIsReachable)
     expectReachable(authors);
     shoot(authors, shotName("authors"));
     authors->close();
+
+    PreviewWindow preview(&frame);
+    preview.setSheet(QSizeF(210, 297), QPointF(3, 3));
+    preview.show();
+    expectReachable(&preview, {"Pic1"}); // the sheet scrolls by the window's own bars
+    shoot(&preview, shotName("preview"));
+    preview.close();
+
+    RecipeWindow* recipes = frame.findChild<RecipeWindow*>();
+    ASSERT_NE(recipes, nullptr);
+    RecipeCardsWindow cards(recipes, home.file("RADOVARU.csv"));
+    cards.show();
+    expectReachable(&cards);
+    shoot(&cards, shotName("cards"));
+    cards.close();
+
+    {
+        ModalCheck find([&](QWidget* w) {
+            expectReachable(w);
+            shoot(w, shotName("find"));
+        });
+        runFindDialog(&frame);
+        EXPECT_TRUE(find.ran());
+    }
+    {
+        ModalCheck picture([&](QWidget* w) {
+            expectReachable(w);
+            shoot(w, shotName("picture"));
+        });
+        QImage photo(2400, 1800, QImage::Format_RGB32);
+        photo.fill(QColor(200, 120, 40));
+        showPictureWindow(photo, &frame);
+        EXPECT_TRUE(picture.ran());
+    }
 }
 
 TEST_P(SmallScreenTest, ColouredCaptionsReadOnTheirBackground)
