@@ -233,14 +233,14 @@ void PrintOptionWindow::buildControls()
         sample_[n]->setObjectName(sampleNames[n]);
         sample_[n]->setMinimumWidth(90);
         sample_[n]->setMinimumHeight(30);
+        sample_[n]->setIndent(4);
     }
     lineSample_ = new QFrame(this);
     lineSample_->setObjectName("Line_sample");
     lineSample_->setFrameShape(QFrame::HLine);
     lineSample_->setFrameShadow(QFrame::Plain);
     lineSample_->setLineWidth(2);
-    lineSample_->setMinimumWidth(60);
-    lineSample_->setMinimumHeight(16);
+    lineSample_->setFixedSize(120, 16);
     // The samples show printed colours, so they stand on paper in any theme
     // (a black line or text on a dark window would not show).
     for (QWidget* paper : {static_cast<QWidget*>(sample_[1]), static_cast<QWidget*>(sample_[2]),
@@ -250,11 +250,22 @@ void PrintOptionWindow::buildControls()
         pal.setColor(QPalette::Window, Qt::white);
         paper->setPalette(pal);
     }
-    shadeSample_ = new QLabel(toQString("網"), this);
+    // The shade on a margin of paper: a light shade shows against white, not
+    // against a light window.
+    auto* shadePaper = new QWidget(this);
+    shadePaper->setObjectName("Lbl_amikake_paper");
+    shadePaper->setAutoFillBackground(true);
+    QPalette paperPal = shadePaper->palette();
+    paperPal.setColor(QPalette::Window, Qt::white);
+    shadePaper->setPalette(paperPal);
+    auto* shadeMargin = new QHBoxLayout(shadePaper);
+    shadeMargin->setContentsMargins(5, 4, 5, 4);
+    shadeSample_ = new QLabel(toQString("網"), shadePaper);
     shadeSample_->setObjectName("Lbl_amikake");
     shadeSample_->setAutoFillBackground(true);
     shadeSample_->setAlignment(Qt::AlignCenter);
     shadeSample_->setMinimumWidth(40);
+    shadeMargin->addWidget(shadeSample_);
 
     // Paper size.
     auto* top = new QVBoxLayout(scrollingBody(this)); // scrolls on a small screen
@@ -296,9 +307,10 @@ void PrintOptionWindow::buildControls()
     fonts->addWidget(label("線", frame), 4, 0, Qt::AlignRight);
     auto* lineRow = new QHBoxLayout;
     lineRow->addWidget(Cmb_Color[0]);
-    lineRow->addWidget(lineSample_, 1);
+    lineRow->addWidget(lineSample_);
+    lineRow->addStretch(1);
     fonts->addLayout(lineRow, 4, 1);
-    fonts->addWidget(shadeSample_, 5, 0, Qt::AlignRight);
+    fonts->addWidget(shadePaper, 5, 0, Qt::AlignRight);
     fonts->addWidget(Cmb_Color_amikake, 5, 1, Qt::AlignLeft);
     fonts->addWidget(label("注：欲しい色があったら教えてください", frame), 4, 2, 2, 2);
     fonts->setColumnStretch(1, 1);

@@ -255,7 +255,7 @@ void RecipeWindow::buildControls()
     head->addWidget(label("副材料", cmb_bunrui12), 0, 2);
     head->addWidget(cmb_bunrui12, 0, 3);
     head->addWidget(keyLabel, 0, 4);
-    head->addWidget(Txt_key1, 0, 5, 1, 5);
+    head->addWidget(Txt_key1, 0, 5, 1, 3);
 
     auto* flags = new QHBoxLayout;
     flags->addWidget(Chk_noprint);
@@ -263,8 +263,10 @@ void RecipeWindow::buildControls()
     for (QCheckBox* c : chk_etc)
         flags->addWidget(c);
     flags->addStretch(1);
-    head->addLayout(flags, 1, 0, 1, 10);
+    head->addLayout(flags, 1, 0, 1, 8);
 
+    // Four pairs a row, so that the window fits a 1024 px wide screen
+    // beside the list without scrolling sideways.
     head->addWidget(label("人気", cmb_ninki), 2, 0);
     head->addWidget(cmb_ninki, 2, 1);
     head->addWidget(label("習熟度", cmb_syujyuku), 2, 2);
@@ -273,8 +275,6 @@ void RecipeWindow::buildControls()
     head->addWidget(Txt_biko[0], 2, 5);
     head->addWidget(label("時間", Txt_biko[9]), 2, 6);
     head->addWidget(Txt_biko[9], 2, 7);
-    head->addWidget(label("登録日", Txt_biko[10]), 2, 8);
-    head->addWidget(Txt_biko[10], 2, 9);
 
     head->addWidget(label("種類", cmb_mokuteki), 3, 0);
     head->addWidget(cmb_mokuteki, 3, 1);
@@ -284,11 +284,13 @@ void RecipeWindow::buildControls()
     head->addWidget(cmb_tema, 3, 5);
     head->addWidget(label("費用", cmb_cost), 3, 6);
     head->addWidget(cmb_cost, 3, 7);
-    head->addWidget(label("特殊", cmb_tokusyu), 3, 8);
-    head->addWidget(cmb_tokusyu, 3, 9);
-    head->addWidget(label("作者", cmb_name), 4, 0);
-    head->addWidget(cmb_name, 4, 1);
-    for (int c : {1, 3, 5, 7, 9})
+    head->addWidget(label("特殊", cmb_tokusyu), 4, 0);
+    head->addWidget(cmb_tokusyu, 4, 1);
+    head->addWidget(label("登録日", Txt_biko[10]), 4, 2);
+    head->addWidget(Txt_biko[10], 4, 3);
+    head->addWidget(label("作者", cmb_name), 4, 4);
+    head->addWidget(cmb_name, 4, 5, 1, 3);
+    for (int c : {1, 3, 5, 7})
         head->setColumnStretch(c, 1);
 
     // The two-tab area: "作り方" (ingredients and method), "備考" (the rest).

@@ -27,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTabBar>
@@ -90,6 +91,21 @@ void shoot(QWidget* w, const std::string& name)
     w->grab().save(QString::fromLocal8Bit(dir) + "/" + QString::fromStdString(name) + ".png");
 }
 
+// Scrolls s so that all of c shows, as far as the view holds it (Qt's
+// ensureWidgetVisible shows only the text cursor of a text box).
+void scrollToWhole(QScrollArea* s, QWidget* c)
+{
+    const QRect r(c->mapTo(s->widget(), QPoint(0, 0)), c->size());
+    auto show = [](QScrollBar* bar, int from, int length, int view) {
+        if (from + length > bar->value() + view)
+            bar->setValue(from + length - view);
+        if (from < bar->value())
+            bar->setValue(from);
+    };
+    show(s->horizontalScrollBar(), r.left(), r.width(), s->viewport()->width());
+    show(s->verticalScrollBar(), r.top(), r.height(), s->viewport()->height());
+}
+
 // The part of c on the screen, in c's window's coordinates: every ancestor
 // clips it (a scroll area through its viewport), then the screen does.
 QRect shownPart(QWidget* c, QRect* view = nullptr)
@@ -132,7 +148,7 @@ void expectReachable(QWidget* window, const QStringList& content = {})
         // inner one left the control.
         for (QWidget* p = c->parentWidget(); p && p != window; p = p->parentWidget())
             if (auto* s = qobject_cast<QScrollArea*>(p); s && s->widget() && s->widget()->isAncestorOf(c))
-                s->ensureWidgetVisible(c, 0, 0);
+                scrollToWhole(s, c);
         QRect view;
         const QRect shown = shownPart(c, &view);
         if (content.contains(name))
@@ -221,6 +237,8 @@ TEST_P(SmallScreenTest, EveryWindowFitsAndEveryControlIsReachable)
             sub->showMaximized();
         QApplication::processEvents();
         EXPECT_TRUE(viewport.contains(sub->geometry()));
+        // The window is laid out for the screen's width: it never scrolls sideways.
+        EXPECT_EQ(sub->widget()->findChild<QScrollArea*>("ScreenFitScroll")->horizontalScrollBar()->maximum(), 0);
         for (int tab : {0, 1}) {
             tabs->setCurrentIndex(tab);
             expectReachable(&frame);
@@ -307,6 +325,24 @@ TEST_P(SmallScreenTest, ColouredCaptionsReadOnTheirBackground)
     const QColor hint = thumb->palette().color(QPalette::Text);
     const QColor paper = thumb->palette().color(thumb->backgroundRole());
     EXPECT_GE(contrastRatio(hint, paper), 4.5) << hint.name().toStdString() << " on " << paper.name().toStdString();
+
+    // The print option window's samples: printed colours on paper, whatever
+    // the window's colours; the light default shade still shows on it.
+    PrintOptionWindow options;
+    for (const char* name : {"Lbl_sample_1", "Lbl_sample_2", "Lbl_sample_3", "Line_sample", "Lbl_amikake"}) {
+        auto* w = options.findChild<QWidget*>(name);
+        ASSERT_NE(w, nullptr) << name;
+        const QColor ink = w->palette().color(QPalette::WindowText);
+        const QColor back = w->palette().color(QPalette::Window);
+        EXPECT_TRUE(w->autoFillBackground()) << name;
+        EXPECT_GE(contrastRatio(ink, back), 4.5) << name << " " << ink.name().toStdString() << " on "
+                                                 << back.name().toStdString();
+    }
+    auto* shade = options.findChild<QWidget*>("Lbl_amikake");
+    QWidget* around = shade->parentWidget();
+    ASSERT_TRUE(around->autoFillBackground());
+    EXPECT_GE(contrastRatio(shade->palette().color(QPalette::Window), around->palette().color(QPalette::Window)), 1.1)
+        << "the shade against the paper around it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, SmallScreenTest, ::testing::Values(false, true),
