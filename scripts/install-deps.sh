@@ -4,7 +4,7 @@
 set -euo pipefail
 PKGS="build-essential cmake qt6-base-dev libcups2-dev fonts-ipafont-gothic fonts-ipafont-mincho
 libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth poppler-utils
-cups printer-driver-cups-pdf qt6-translations-l10n desktop-file-utils appstream qt6-image-formats-plugins libssl3 ca-certificates"
+cups printer-driver-cups-pdf qt6-translations-l10n desktop-file-utils appstream qt6-image-formats-plugins libssl3 ca-certificates openssl"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -1,6 +1,7 @@
 // The Qt Network fetcher against a small HTTP server inside the test:
 // redirects, endless redirects, a server that never answers, 404, a
-// Shift_JIS page and a page of 50 MB.
+// Shift_JIS page, a page of 50 MB, and HTTPS with a certificate nobody
+// vouches for.
 
 #include "ui/platform/QtWebFetcher.h"
 
@@ -8,9 +9,17 @@
 #include "core/search/WebPageLoad.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QHostAddress>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -223,6 +232,50 @@ TEST_F(QtWebFetcherTest, ShiftJisPageByAddress)
     ASSERT_TRUE(web.import.ok) << web.import.message;
     EXPECT_EQ(web.import.values.title, "ソース焼きそば");
     EXPECT_EQ(web.import.values.ingredients, "中華そば 2玉\nキャベツ 1/8個");
+}
+
+// A page behind HTTPS whose certificate the system does not trust (made
+// for the test, signed by itself): the fetch must end at the handshake
+// and hand back nothing of what the server would send.
+TEST_F(QtWebFetcherTest, UntrustedCertificateEndsTheFetch)
+{
+    if (!QSslSocket::supportsSsl())
+        GTEST_SKIP() << "no TLS library";
+    QTemporaryDir dir;
+    const QString key = dir.filePath("key.pem"), cert = dir.filePath("cert.pem");
+    QProcess openssl;
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                              "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", cert});
+    ASSERT_TRUE(openssl.waitForFinished(30000) && openssl.exitCode() == 0) << openssl.readAllStandardError().toStdString();
+    QFile keyFile(key), certFile(cert);
+    ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly) && certFile.open(QIODevice::ReadOnly));
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(certFile.readAll()));
+    tls.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Rsa));
+
+    QSslServer server;
+    server.setSslConfiguration(tls);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    int handshakes = 0, requests = 0;
+    QObject::connect(&server, &QSslServer::startedEncryptionHandshake, [&](QSslSocket*) { ++handshakes; });
+    QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, [&] {
+        while (QTcpSocket* s = server.nextPendingConnection()) {
+            QObject::connect(s, &QTcpSocket::readyRead, s, [&, s] {
+                if (!s->readAll().contains("\r\n\r\n"))
+                    return;
+                ++requests;
+                answer(s, "200 OK", "Content-Type: text/html; charset=utf-8\r\n", "<html><body>秘密</body></html>");
+            });
+            QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+        }
+    });
+
+    const FetchResult r = get("https://127.0.0.1:" + std::to_string(server.serverPort()) + "/page");
+    EXPECT_EQ(r.error, FetchError::Certificate) << r.detail;
+    EXPECT_TRUE(r.bytes.empty());
+    EXPECT_GE(handshakes, 1) << "the fetch never reached the server";
+    EXPECT_EQ(requests, 0) << "a request went over a connection that was not trusted";
+    EXPECT_FALSE(fetchErrorMessage(r).empty());
 }
 
 } // namespace
