@@ -448,7 +448,7 @@ bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool isCircledNumber(char32_t c) { return c >= 0x2460 && c <= 0x2473; } // ① .. ⑳
 
 // Marks around a heading: brackets, decorations, bullets, rules, colons.
-constexpr V kHeadingMarks = U"【】[]［］()（）<>＜＞〈〉《》「」『』〔〕■□◆◇●○◎★☆▼▽▲△♪*＊・-─━=＝|｜#＃~～:：　 .．\t\\/";
+constexpr V kHeadingMarks = U"【】[]［］()（）<>＜＞〈〉《》「」『』〔〕“”‘’■□◆◇●○◎★☆▼▽▲△♪*＊・-─━=＝|｜#＃~～:：　 .．\t\\/";
 
 bool isHeadingMark(char32_t c) { return kHeadingMarks.find(c) != npos; }
 
@@ -501,6 +501,21 @@ Heading headingOnly(V line)
     if (coreIn(core, words::ingredientHeadings()))
         return Heading::Ingredients;
     return Heading::None;
+}
+
+// The text after a method heading in brackets that opens its line:
+// "<作り方>1 わかめは…" gives "1 わかめは…"; "" when there is none.
+U textAfterMethodHeading(V line)
+{
+    V t = trimmed(line);
+    if (t.empty() || V(U"【[［<＜〈《").find(t[0]) == npos)
+        return {};
+    const std::size_t close = t.find_first_of(U"】]］>＞〉》");
+    if (close == npos || close > 12 || close + 1 >= t.size())
+        return {};
+    if (headingOnly(t.substr(0, close + 1)) != Heading::Method)
+        return {};
+    return U(trimmed(t.substr(close + 1)));
 }
 
 // "メモ：…", "コメント:…" at the start of a line.
@@ -564,6 +579,8 @@ int leadingStepNumber(V line)
     return 0;
 }
 
+bool startsWithNutrientValue(V line);
+
 // A line of nutrition values only: "1.7g", "塩分 1.7g", "カロリー",
 // "エネルギー 619kcal たんぱく質 24.0g", "(1人分 238kcal、塩分4.5g)".
 bool isNutrientLine(V line, bool bareAmountCounts)
@@ -571,6 +588,8 @@ bool isNutrientLine(V line, bool bareAmountCounts)
     V t = trimmed(line);
     if (t.empty() || t.size() > 80 || t.find(U'。') != npos)
         return false; // sentences are no panel: the common case, answered at once
+    if (startsWithNutrientValue(t))
+        return true;
     U rest(t);
     bool named = false;
     for (V w : words::nutrientNames())
@@ -605,6 +624,28 @@ bool isNutrientLine(V line, bool bareAmountCounts)
     if (named || (footnote && (digit || unit)))
         return true;
     return bareAmountCounts && digit && unit;
+}
+
+// "食塩相当量 4.0 (1回分は1.0)": a nutrient named first and a number, and no
+// cooking amount, is a value of the panel even with words around it.
+bool startsWithNutrientValue(V line)
+{
+    V t = trimmed(line);
+    if (t.empty() || t.size() > 40 || t.find(U'。') != npos)
+        return false;
+    bool named = false;
+    for (V w : words::nutrientNames())
+        if (startsWith(t, w)) {
+            named = true;
+            break;
+        }
+    if (!named || hasAny(t, {U"大さじ", U"小さじ", U"少々", U"カップ", U"適量", U"個", U"本", U"枚"}))
+        return false;
+    // A decimal or an energy unit: "食塩 2g" stays an ingredient.
+    for (std::size_t i = 1; i + 1 < t.size(); ++i)
+        if (t[i] == U'.' && isDigit(t[i - 1]) && isDigit(t[i + 1]))
+            return true;
+    return hasAny(t, {U"kcal", U"KCAL", U"mg", U"μg"});
 }
 
 // The text outside brackets: "材料(直径7cmのもの1本分)" is a heading although
@@ -666,7 +707,8 @@ bool quantityOnly(V s)
     if (rest.empty())
         return false;
     for (V w : {V(U"人分"), V(U"人前"), V(U"個分"), V(U"枚分"), V(U"本分"), V(U"台分"), V(U"皿分"), V(U"杯分"),
-                V(U"切れ分"), V(U"食分"), V(U"人"), V(U"つくりやすい分量"), V(U"作りやすい分量")})
+                V(U"切れ分"), V(U"食分"), V(U"人"), V(U"つくりやすい分量"), V(U"作りやすい分量"), V(U"枚"), V(U"個"),
+                V(U"本"), V(U"杯"), V(U"切れ"), V(U"皿")})
         if (rest == w)
             return true;
     return false;
@@ -684,9 +726,40 @@ bool hasMeaning(char32_t c)
 // number ("5-1 ") dropped.
 U withoutLeadingLabel(V line);
 
+// "ヨーグルトサラダチキン講師:市瀬 悦子": a credit after the name goes.
+U withoutCredit(U t)
+{
+    for (V label : words::staffLabels())
+        if (std::size_t p = t.find(label); p != npos && p > 0) {
+            t.resize(p);
+            break;
+        }
+    return t;
+}
+
+// "2/100 野口日出子 「みそ汁」", "NHKあさイチ『カスレ』": a label, then the
+// name quoted at the end of the line.
+U quotedAtEnd(U t)
+{
+    V v = trimmed(t);
+    if (v.size() < 3)
+        return t;
+    const char32_t close = v.back();
+    const char32_t open = close == U'」' ? U'「' : close == U'』' ? U'『' : 0;
+    if (!open)
+        return t;
+    const std::size_t a = v.rfind(open);
+    if (a == npos || a == 0 || a + 2 >= v.size())
+        return t;
+    V inner = v.substr(a + 1, v.size() - a - 2);
+    if (inner.find(open) != npos || std::count_if(inner.begin(), inner.end(), hasMeaning) < 2)
+        return t;
+    return U(inner);
+}
+
 U titleForm(V line)
 {
-    U t = withoutLeadingLabel(line);
+    U t = quotedAtEnd(withoutCredit(withoutLeadingLabel(line)));
     decorationsToSpaces(t, true);
     V v = trimmed(t);
     std::size_t i = 0;
@@ -697,6 +770,12 @@ U titleForm(V line)
     }
     if (hyphen && i > 1 && i < v.size() && v[i] == U' ')
         v = trimmed(v.substr(i));
+    // "素朴な薄焼きクッキー(約10~15枚)": the yield in brackets is no part of the name.
+    if (!v.empty() && (v.back() == U')' || v.back() == U'）')) {
+        const std::size_t open = v.find_last_of(U"(（");
+        if (open != npos && open > 0 && quantityOnly(v.substr(open)))
+            v = trimmed(v.substr(0, open));
+    }
     return U(v);
 }
 
@@ -733,6 +812,21 @@ U quotedRecipeName(V line)
     return {};
 }
 
+// 「チンゲン菜と豚肉の中華風スープ」 alone on its line: the page names its dish.
+U wholeQuoted(V line)
+{
+    V t = trimmed(line);
+    if (t.size() < 4)
+        return {};
+    for (auto [open, close] : {std::pair<char32_t, char32_t>{U'『', U'』'}, {U'「', U'」'}})
+        if (t.front() == open && t.back() == close) {
+            V inner = t.substr(1, t.size() - 2);
+            if (inner.find(open) == npos && inner.find(close) == npos)
+                return U(inner);
+        }
+    return {};
+}
+
 bool dishLike(V name)
 {
     if (classifyDish(name))
@@ -745,13 +839,32 @@ bool dishLike(V name)
 }
 
 // "酒…小さじ2", "豚バラ肉・・・適量", "サラダ油 適宜": an ingredient with its amount.
+// A step written as a sentence: long, or a clause joined by "、" that ends
+// in a verb rather than an amount ("…しょうがをいれ、弱火にかける").
+bool sentenceLike(V s)
+{
+    V t = trimmed(s);
+    if (t.size() > 40 || (t.size() >= 12 && endsWith(t, U"。")))
+        return true;
+    if (t.size() < 25 || !has(t, U"、"))
+        return false;
+    const char32_t last = t.back();
+    return last >= 0x3041 && last <= 0x3093; // hiragana: a verb or a particle
+}
+
 bool ingredientLike(V s)
 {
+    if (sentenceLike(s))
+        return false;
     if (hasAny(s, {U"…", U"・・", U"⋯", U"......", U"‥", U"..."}))
         return true;
     if (hasAny(s, {U"大さじ", U"小さじ", U"少々", U"適量", U"適宜", U"ひとつまみ", U"カップ"}))
         return true;
     V t = trimmed(s);
+    // "1本(200～250g)": the amount in brackets follows the amount.
+    if (!t.empty() && (t.back() == U')' || t.back() == U'）'))
+        if (std::size_t open = t.find_last_of(U"(（"); open != npos && open > 0)
+            t = trimmed(t.substr(0, open));
     // A trailing amount: digits and a unit at the end of the line.
     for (V unit : {V(U"g"), V(U"kg"), V(U"ml"), V(U"cc"), V(U"個"), V(U"本"), V(U"枚"), V(U"切れ"), V(U"かけ"),
                    V(U"片"), V(U"袋"), V(U"パック"), V(U"束"), V(U"合"), V(U"尾"), V(U"杯"), V(U"株"), V(U"玉")}) {
@@ -768,6 +881,10 @@ bool ingredientLike(V s)
 // the site's furniture, not a value.
 bool acceptableTitle(V line)
 {
+    // Checked before the decorations become spaces: "いかの旨みを炊き込んで。"
+    // is a sentence; "ホーム > 農業 > …" a path through the site.
+    if (has(line, U"。") || has(line, U" > ") || has(line, U"»") || std::count(line.begin(), line.end(), U'>') >= 2)
+        return false;
     const U t = titleForm(line);
     if (t.empty() || t.size() > 30)
         return false;
@@ -861,11 +978,99 @@ struct Analysis {
     std::size_t ingredientLines = 0;
     int amountRun = 0; // ingredient-like lines in a row before any heading
 
+    // The end of the method: what a page puts after the last step (its
+    // comments, credits, links, the next recipe) is held here; a step that
+    // continues the numbering gives the held lines back to the method.
+    std::vector<U> heldTail;
+    bool methodMarked = false;     // the first step carried a number or a bullet
+    bool lastStepComplete = false; // the last step ended as a sentence ends
+    bool lastStepFinishes = false; // ... with "完成", "できあがり"
+    std::size_t lastStepIndent = 0;
+    bool blankBefore = false;      // an empty line came before this one
+    bool afterPanel = false;       // the line before was a nutrition or time value
+    bool finished = false;         // a second recipe began: the rest is not read
+
     void line(U s);
     void finish();
     bool collectCandidate(V s, int descriptionIndex);
     void openIngredients();
+    void releaseTail();
+    bool endsMethod(V t, std::size_t indent) const;
 };
+
+bool hasAmount(V s);
+
+// "- 切る。", "・切る。": a bulleted step.
+bool bulleted(V t)
+{
+    if (t.empty())
+        return false;
+    if (t.size() >= 2 && (t[0] == U'-' || t[0] == U'*' || t[0] == U'+') && t[1] == U' ')
+        return true;
+    return t[0] == U'・' || t[0] == U'●';
+}
+
+std::size_t indentOf(V s)
+{
+    std::size_t n = 0;
+    while (n < s.size() && s[n] == U' ')
+        ++n;
+    return n;
+}
+
+// "…煮からめたらできあがり。", "完成です♪": the dish is done.
+bool finishesDish(V t)
+{
+    while (!t.empty() && V(U"。.!！♪♡☆★ ").find(t.back()) != npos)
+        t.remove_suffix(1);
+    if (endsWith(t, U"です"))
+        t.remove_suffix(2);
+    return endsWithAnyOf(t, words::completions());
+}
+
+bool completeStep(V t)
+{
+    return !t.empty() && V(U"、,てでにをとがはものへや").find(t.back()) == npos;
+}
+
+// "【A】", "<生地>", "(A)", "☆調味料": a group inside the ingredients.
+bool groupLabel(V s)
+{
+    V t = trimmed(s);
+    if (t.empty() || t.size() > 12 || hasAmount(t))
+        return false;
+    return V(U"【[［<＜〈(（☆★◆◇●○■□▼").find(t.front()) != npos
+           || V(U")）】]］>＞〉").find(t.back()) != npos;
+}
+
+// A page's link among the ingredients: "料理を楽しむにあたって".
+bool linkLike(V t)
+{
+    return t.size() >= 6 && !hasAmount(t) && endsWithAnyOf(t, words::linkEndings());
+}
+
+// The lines after the method that did not return to it: the page's own
+// furniture goes, the rest (a comment, a credit) is kept in the description.
+void Analysis::releaseTail()
+{
+    for (U& l : heldTail) {
+        if (hasAnyOf(l, words::pageWords()) || std::count_if(l.begin(), l.end(), hasMeaning) < 2)
+            continue;
+        description.push_back(std::move(l));
+    }
+    heldTail.clear();
+}
+
+bool Analysis::endsMethod(V t, std::size_t indent) const
+{
+    if (hasAnyOf(t, words::pageWords()) || hasAnyOf(t, words::greetings()))
+        return true;
+    if (lastStepFinishes)
+        return true;
+    if (methodMarked)
+        return lastStepComplete && indent <= lastStepIndent;
+    return blankBefore && endsWithAnyOf(t, words::chatEndings());
+}
 
 bool hasAmount(V s)
 {
@@ -898,9 +1103,13 @@ bool Analysis::collectCandidate(V s, int descriptionIndex)
         return false;
     TitleCandidate c;
     U quoted = quotedRecipeName(s);
+    U whole = wholeQuoted(s);
     if (!quoted.empty() && acceptableTitle(quoted)) {
         c.text = titleForm(quoted);
         c.score += 4;
+    } else if (!whole.empty() && acceptableTitle(whole)) {
+        c.text = titleForm(whole);
+        c.score += 2;
     } else if (acceptableTitle(s) && !ingredientLike(s)) {
         c.text = titleForm(s);
     } else {
@@ -939,13 +1148,22 @@ void Analysis::openIngredients()
 void Analysis::line(U s)
 {
     s.resize(rtrimmed(s).size());
-    if (s.empty())
+    if (s.empty()) {
+        blankBefore = true;
+        return;
+    }
+    if (finished)
         return;
     ++linesSeen;
     toHalfWidth(s);
     if (oneCharRepeated(trimmed(s)))
         s.clear(); // a separator line
     const U original = s;
+    const std::size_t indent = indentOf(s);
+    const int stateBefore = state;
+    // "※エネルギーは1人分です。" under a value of the panel belongs to it.
+    const bool panelNote = afterPanel && hasAny(V(trimmed(s)).substr(0, 1), {U"*", U"※", U"＊"});
+    afterPanel = panelNote || isNutrientLine(s, true);
 
     // Nutrients; a value under its name ("塩分" then "1.7g") reads as one.
     static const std::vector<V> noWords;
@@ -1010,6 +1228,8 @@ void Analysis::line(U s)
                 s = replaceAll(s, U"調理時間" + time, U"");
             }
         }
+        if (!time.empty() && trimmed(s).empty())
+            afterPanel = true;
     }
 
     // Title: the first line that holds anything; whether it reads as a dish
@@ -1066,6 +1286,13 @@ void Analysis::line(U s)
     if (hasAny(s, {U"ざいりょう", U"材 量", U"材料", U"材 料", U"用意するもの"}) && !ingredientsHeading) {
         s = replaceAll(s, U"材 量", U"材 料"); // a sentence about the ingredients: no heading
     } else if (hasAny(s, {U"ざいりょう", U"材 量", U"材料", U"材 料", U"用意するもの"})) {
+        if (reachedIngredients && methodStarted && !steps.empty() && (!heldTail.empty() || lastStepFinishes)) {
+            // The ingredients of a second recipe: the first one is complete.
+            finished = true;
+            releaseTail();
+            return;
+        }
+        releaseTail();
         s = replaceAll(s, U"材 量", U"材 料");
         {
             if (std::size_t p = s.find(U'料'); p != npos)
@@ -1076,7 +1303,8 @@ void Analysis::line(U s)
                 rest.remove_prefix(1);
             s = U(rest);
             if (std::all_of(s.begin(), s.end(), isHeadingMark) || quantityOnly(s) || outsideBrackets(s).empty()
-                || headingOnly(original) == Heading::Ingredients)
+                || headingOnly(original) == Heading::Ingredients || hasAnyOf(s, words::pageWords())
+                || endsWith(trimmed(s), U"人分") || endsWith(trimmed(s), U"人前"))
                 s.clear(); // only the brackets of "【材料】" or the serving count were left
             openIngredients();
         }
@@ -1107,12 +1335,26 @@ void Analysis::line(U s)
     bool methodHeading = equalsAny(s, {U"下ごしらえ:", U"さあ、つくりますぞ:"}) || startsWith(s, U"作り方")
                          || hasAny(s, {U"下ごしらえ1", U"作 り 方", U"手順1", U"下準備", U"作り方", U"つくりかた",
                                        U"手　順", U"【 COOKING!", U"調理手順"});
-    const bool prose = endsWith(trimmed(original), U"。") || (original.size() > 25 && has(original, U"、"));
+    // A sentence, wherever its full stop stands, is no heading.
+    const bool prose = has(original, U"。") || (original.size() > 25 && has(original, U"、"));
     if (methodHeading && prose && !has(original, U":"))
         methodHeading = false;
+    // "山本ゆりさん考案『大根と豚バラのチン』の作り方" before the recipe names it.
+    if (methodHeading && !reachedIngredients && !methodStarted)
+        for (V w : {V(U"の作り方"), V(U"のつくり方")})
+            if (std::size_t p = original.find(w); p != npos && p > 0
+                && std::all_of(original.begin() + static_cast<std::ptrdiff_t>(p + w.size()), original.end(), isHeadingMark))
+                methodHeading = false;
     const Heading alone = titleLine ? Heading::None : headingOnly(s);
+    const U afterHeading = titleLine ? U() : textAfterMethodHeading(s);
     if (alone == Heading::Method) {
+        releaseTail();
         s.clear();
+        state = Method;
+    } else if (!afterHeading.empty()) {
+        // "<作り方>1 わかめは…": the heading and the first step on one line.
+        releaseTail();
+        s = afterHeading;
         state = Method;
     } else if (methodHeading && (has(s, U":") || !has(s, U"が"))) {
         std::size_t p = s.find(U"作り方");
@@ -1139,7 +1381,17 @@ void Analysis::line(U s)
                                      U"♪Tip", U"【ポイント】", U"ワンポイント:", U"注意点:", U"◎アドバイス",
                                      U"◆今日のコツ！"})
                        || startsWithMemoWord(s);
-    if (!titleLine && (memoHeading || alone == Heading::Memo)) {
+    const bool tipInMethod = stateBefore == Method && state == Method && alone != Heading::Memo && startsWithMemoWord(s);
+    if (!titleLine && tipInMethod) {
+        // "ポイント: にらは…" between the steps: a tip of one line, then the
+        // method goes on.
+        if (std::size_t p = s.find(U':'); p != npos) {
+            memo += trimmed(V(s).substr(p + 1));
+            memo += kBreak;
+        }
+        s.clear();
+    } else if (!titleLine && (memoHeading || alone == Heading::Memo)) {
+        releaseTail();
         for (V cut : {V(U"ワンポイント:"), V(U"コメント:")})
             if (std::size_t p = s.find(cut); p != npos)
                 s.erase(0, p + cut.size());
@@ -1166,8 +1418,8 @@ void Analysis::line(U s)
                 ingredients += trimmed(previous);
                 ingredients += kBreak;
             }
-        } else {
-            amountRun = 0;
+        } else if (!groupLabel(s)) {
+            amountRun = 0; // "【A】" inside a list does not break it
         }
     }
     // A method without any heading or number: in the ingredients, the first
@@ -1191,6 +1443,10 @@ void Analysis::line(U s)
         collectCandidate(firstTitleLine, -1);
     }
 
+    blankBefore = false;
+    if (panelNote && (state == AfterTitle || state == Ingredients || state == Method))
+        return;
+
     // Collect the line by the section it belongs to.
     switch (state) {
     case AfterTitle:
@@ -1203,7 +1459,10 @@ void Analysis::line(U s)
                 break;
             decorationsToSpaces(s, false);
             V t = withoutBullet(trimmed(s));
-            if (t.empty())
+            if (t.empty() || linkLike(t))
+                break;
+            // "(つくりやすい分量)" under the heading: the yield, not an ingredient.
+            if (ingredientLines == 0 && ingredients.empty() && quantityOnly(t))
                 break;
             // A name and its amount on two lines, as table cells copy.
             if (!lastIngredientHasAmount && !ingredients.empty() && looksLikeAmount(t)) {
@@ -1224,8 +1483,36 @@ void Analysis::line(U s)
         U t(withoutBullet(trimmed(s)));
         if (t.empty() || isNutrientLine(t, true))
             break;
-        if (int n = leadingStepNumber(t))
-            lastStep = n;
+        const int number = leadingStepNumber(t);
+        const bool marked = number != 0 || bulleted(trimmed(s));
+        const bool bareNumberBefore = steps.size() >= 2 && steps.back() == U'.' && isDigit(steps[steps.size() - 2]);
+        if (!heldTail.empty()) {
+            if (!marked || (number != 0 && number <= lastStep)) {
+                heldTail.push_back(std::move(t));
+                break;
+            }
+            // The numbering goes on: what was held was part of the method.
+            for (U& l : heldTail) {
+                steps += l;
+                steps += kBreak;
+            }
+            heldTail.clear();
+        } else if (!marked && !bareNumberBefore && !steps.empty() && endsMethod(t, indent)) {
+            heldTail.push_back(std::move(t));
+            break;
+        }
+        if (steps.empty())
+            methodMarked = marked;
+        if (!bareNumberBefore) {
+            lastStepComplete = completeStep(t);
+            lastStepFinishes = finishesDish(t);
+            lastStepIndent = indent;
+        } else {
+            lastStepComplete = completeStep(t);
+            lastStepFinishes = finishesDish(t);
+        }
+        if (number)
+            lastStep = number;
         // A step number alone on its line ("3" from a list) joins the next.
         if (std::all_of(t.begin(), t.end(), isDigit) && t.size() <= 2) {
             steps += t;
@@ -1250,6 +1537,7 @@ void Analysis::line(U s)
 
 void Analysis::finish()
 {
+    releaseTail();
     // The first line is the title unless it reads as no dish name; then the
     // best line before the ingredients takes its place.
     if (!titleHint.empty()) {
@@ -1352,8 +1640,20 @@ RecipeAnalysis AnalyseRecipeText(std::string_view utf8, std::string_view titleHi
     }
     if (hasAny(text, {U"下準備", U"作り方", U"つくりかた", U"手　順", U"【 COOKING!"}))
         a.methodFlag = 1;
-    a.ingredientsWordInText = hasAny(text, {U"材料", U"材 料", U"ざいりょう", U"用意するもの", U"食材"});
-    for (V l : splitBreaks(text))
+    const std::vector<V> lines = splitBreaks(text);
+    // Headings standing alone ("つくり方", "＜手順＞", "【材料】") tell what is
+    // to come as the words of old do; a sentence about the ingredients does not.
+    for (V l : lines) {
+        if (trimmed(l).size() > 40 || (a.methodFlag != 0 && a.ingredientsWordInText))
+            continue;
+        U h(l);
+        toHalfWidth(h);
+        if (a.methodFlag == 0 && (headingOnly(h) == Heading::Method || !textAfterMethodHeading(h).empty()))
+            a.methodFlag = 1;
+        if (!a.ingredientsWordInText && (isIngredientsHeadingLine(h) || headingOnly(h) == Heading::Ingredients))
+            a.ingredientsWordInText = true;
+    }
+    for (V l : lines)
         a.line(U(l));
     a.finish();
 

@@ -15,13 +15,14 @@ constexpr Word kMemo[] = {
     U"MEMO", U"Memo", U"memo", U"POINT", U"Point", U"point", U"Tips", U"TIPS", U"tips", U"ワンポイント",
     U"ワンポイントアドバイス", U"アドバイス", U"ヒント", U"一言メモ", U"ひとことメモ", U"注意", U"注意点",
     U"備考", U"補足", U"このレシピの生い立ち", U"保存方法", U"保存の目安", U"アレンジ", U"アレンジ方法",
+    U"一口アドバイス", U"ひとくちアドバイス", U"ひとことアドバイス", U"ワンポイントメモ",
 };
 
 constexpr Word kIngredients[] = {
     U"材料", U"材 料", U"ざいりょう", U"用意するもの", U"食材", U"材料・分量", U"分量", U"Ingredients", U"INGREDIENTS",
 };
 
-constexpr Word kMemoStarts[] = {U"メモ", U"MEMO", U"Memo", U"コメント", U"ひとこと", U"一言"};
+constexpr Word kMemoStarts[] = {U"メモ", U"MEMO", U"Memo", U"コメント", U"ひとこと", U"一言", U"ポイント", U"POINT", U"Point", U"コツ"};
 
 constexpr Word kNutrients[] = {
     U"エネルギー", U"カロリー", U"熱量", U"たんぱく質", U"タンパク質", U"蛋白質", U"脂質", U"炭水化物", U"糖質",
@@ -44,6 +45,7 @@ constexpr Word kGreetings[] = {
 constexpr Word kPageLabels[] = {
     U"主菜", U"副菜", U"主食", U"汁物", U"副々菜", U"デザート", U"おやつ", U"一品目", U"二品目", U"三品目",
     U"ページ", U"ホーム", U"トップ", U"TOP", U"メニュー", U"レシピ", U"献立", U"本日のふたりごはん", U"家庭科",
+    U"トピックス", U"お知らせ", U"ニュース", U"コラム",
     U"調理時間", U"費用目安", U"カロリー", U"Description", U"動画", U"写真", U"広告", U"PR",
 };
 
@@ -51,8 +53,24 @@ constexpr Word kPageWords[] = {
     U"見出し画像", U"記事一覧", U"ログイン", U"会員登録", U"検索", U"お気に入り", U"監修", U"ブックマーク",
     U"シェア", U"ツイート", U"印刷する", U"レビュー", U"つくれぽ", U"Copyright", U"copyright", U"All Rights",
     U"公開日", U"更新日", U"投稿日", U"掲載", U"ランキング", U"カテゴリ", U"http", U"www.", U"ID:", U"講師",
-    U"料理家", U"レシピ制作", U"編集長", U"創刊",
+    U"料理家", U"レシピ制作", U"編集長", U"創刊", U"もっと見る", U"のほかのレシピ", U"お問い合わせ", U"問い合わせ先",
+    U"電話番号", U"TEL", U"印刷", U"PDF", U"関連キーワード", U"関連特集", U"関連記事", U"関連レシピ", U"本記事",
+    U"出典", U"参考値", U"募集しています", U"このページ", U"ここから本文", U"号より", U"より一部",
 };
+
+constexpr Word kLinkEndings[] = {
+    U"にあたって", U"について", U"のために", U"ためには", U"はこちら", U"をチェック", U"を見る", U"一覧へ",
+};
+
+constexpr Word kCompletions[] = {
+    U"完成", U"できあがり", U"出来上がり", U"でき上がり", U"出来あがり", U"召し上がれ",
+};
+
+constexpr Word kChatEndings[] = {
+    U"よ。", U"ね。", U"よ!", U"ね!", U"よ！", U"ね！", U"よね", U"ね～", U"ね〜", U"よ～", U"よ〜", U"♪", U"またね",
+};
+
+constexpr Word kStaffLabels[] = {U"講師:", U"講師：", U"監修:", U"監修：", U"レシピ考案:", U"考案:"};
 
 constexpr Word kArticleEndings[] = {
     U"ポイント", U"コツ", U"理由", U"方法", U"まとめ", U"紹介", U"解説", U"について", U"とは", U"特集", U"レシピ集",
@@ -61,7 +79,8 @@ constexpr Word kArticleEndings[] = {
 
 constexpr Word kSentenceEndings[] = {
     U"。", U"です", U"ます", U"でした", U"ました", U"ません", U"ください", U"でしょう", U"ましょう", U"だ", U"ね",
-    U"よ", U"な", U"か", U"?", U"？", U"…", U"...", U"、",
+    U"よ", U"な", U"か", U"?", U"？", U"…", U"...", U"、", U"して", U"って", U"いて", U"んで", U"を", U"に", U"は",
+    U"から", U"ので", U"けど", // not "が": 肉じゃが
 };
 
 constexpr Word kDishHints[] = {
@@ -92,5 +111,9 @@ Words articleEndings() { return kArticleEndings; }
 Words sentenceEndings() { return kSentenceEndings; }
 Words dishHints() { return kDishHints; }
 Words amountStarts() { return kAmountStarts; }
+Words linkEndings() { return kLinkEndings; }
+Words completions() { return kCompletions; }
+Words chatEndings() { return kChatEndings; }
+Words staffLabels() { return kStaffLabels; }
 
 } // namespace radovaru::recipewords

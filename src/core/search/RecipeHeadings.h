@@ -46,5 +46,15 @@ Words dishHints();
 // The start of an amount: a line beginning so, under an ingredient name that
 // has none, is that ingredient's amount.
 Words amountStarts();
+// The end of a link's text ("料理を楽しむにあたって", "詳しくはこちら"): such a
+// line under the ingredients is the page's, not an ingredient.
+Words linkEndings();
+// A step ending so finishes the dish: what follows is no step unless numbered.
+Words completions();
+// Endings of chat in a mail or blog ("おいしいよ。", "またね"): after the
+// method such a line closes it.
+Words chatEndings();
+// A credit after the dish name on its line ("…講師:名前"): the name ends there.
+Words staffLabels();
 
 } // namespace radovaru::recipewords
