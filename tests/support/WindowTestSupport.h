@@ -3,6 +3,9 @@
 // links no widgets).
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -32,6 +35,21 @@ template <class T> T* child(QWidget* w, const char* name)
     T* c = w->findChild<T*>(name);
     EXPECT_NE(c, nullptr) << name;
     return c;
+}
+
+// What the box of that objectName shows: the text of a line or text edit,
+// the current entry of a selection box; "?" and a failure when there is none.
+inline QString boxText(QWidget* window, const char* name)
+{
+    QWidget* w = window->findChild<QWidget*>(QString::fromUtf8(name));
+    EXPECT_NE(w, nullptr) << name;
+    if (auto* l = qobject_cast<QLineEdit*>(w))
+        return l->text();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        return p->toPlainText();
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->currentText();
+    return "?";
 }
 
 } // namespace radovaru::test

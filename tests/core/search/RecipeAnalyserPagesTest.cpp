@@ -3,6 +3,7 @@
 // between the steps. Each row is a small excerpt in the shape of a real page.
 
 #include "core/search/RecipeAnalyser.h"
+#include "support/AnalysisCases.h"
 
 #include <gtest/gtest.h>
 
@@ -13,31 +14,8 @@ using namespace radovaru;
 
 namespace {
 
-using Field = std::string RecipeAnalysis::*;
-
-struct Expect {
-    const char* label;
-    Field field;
-    std::string value;
-};
-
-#define F(name) #name, &RecipeAnalysis::name
-
-struct PageCase {
-    const char* name;
-    std::string text;
-    std::vector<Expect> expect;
-};
-
-void check(const std::vector<PageCase>& cases)
-{
-    for (const PageCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const RecipeAnalysis r = AnalyseRecipeText(c.text);
-        for (const Expect& e : c.expect)
-            EXPECT_EQ(r.*(e.field), e.value) << "field " << e.label;
-    }
-}
+// The rows of each table: a name, the text as pasted, the fields it checks.
+void check(const std::vector<test::TextCase>& cases) { test::checkCases(cases); }
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "core/search/RecipeAnalyser.h"
 
 #include "core/platform/Cp932.h"
+#include "support/AnalysisCases.h"
 
 #include <gtest/gtest.h>
 
@@ -15,29 +16,10 @@ using namespace radovaru;
 
 namespace {
 
-using Field = std::string RecipeAnalysis::*;
-
-struct Expect {
-    const char* label;
-    Field field;
-    std::string value;
-};
-
-#define F(name) #name, &RecipeAnalysis::name
-
-struct TextCase {
-    const char* name;
-    std::string text;
-    std::vector<Expect> expect;
-};
-
-void checkCase(const TextCase& c)
-{
-    SCOPED_TRACE(c.name);
-    RecipeAnalysis r = AnalyseRecipeText(c.text);
-    for (const Expect& e : c.expect)
-        EXPECT_EQ(r.*(e.field), e.value) << "field " << e.label;
-}
+using test::checkCase;
+using Field = test::AnalysisField;
+using test::Expect;
+using test::TextCase;
 
 } // namespace
 

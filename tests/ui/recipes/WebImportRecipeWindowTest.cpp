@@ -10,6 +10,7 @@
 #include "core/platform/Cp932.h"
 #include "support/Fakes.h"
 #include "support/TestSupport.h"
+#include "support/WindowTestSupport.h"
 #include "ui/recipes/RecipeWindow.h"
 #include "ui/recipes/ThumbnailWidget.h"
 
@@ -57,17 +58,7 @@ protected:
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
-    QString text(const char* name)
-    {
-        QWidget* w = get<QWidget>(name);
-        if (auto* l = qobject_cast<QLineEdit*>(w))
-            return l->text();
-        if (auto* p = qobject_cast<QPlainTextEdit*>(w))
-            return p->toPlainText();
-        if (auto* c = qobject_cast<QComboBox*>(w))
-            return c->currentText();
-        return "?";
-    }
+    QString text(const char* name) { return test::boxText(window.get(), name); }
     QStringList bitmaps() const
     {
         return QDir(QString::fromStdString(home->path())).entryList({"*.bmp", "*.BMP"}, QDir::Files);

@@ -8,6 +8,7 @@
 #include "core/search/Vocabulary.h"
 #include "core/base/SettingsFile.h"
 #include "support/TestSupport.h"
+#include "support/WindowTestSupport.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -49,17 +50,7 @@ protected:
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
-    QString text(const char* name)
-    {
-        QWidget* w = get<QWidget>(name);
-        if (auto* l = qobject_cast<QLineEdit*>(w))
-            return l->text();
-        if (auto* p = qobject_cast<QPlainTextEdit*>(w))
-            return p->toPlainText();
-        if (auto* c = qobject_cast<QComboBox*>(w))
-            return c->currentText();
-        return "?";
-    }
+    QString text(const char* name) { return test::boxText(window.get(), name); }
 
     std::unique_ptr<test::TempHome> home;
     FakeDialogs dialogs;
@@ -91,10 +82,11 @@ TEST_F(ClipboardAnalysisRecipeWindowTest, PastedRecipeFillsTheEditor)
 
     EXPECT_EQ(text("Txt_key1"), "豚の生姜焼き");
     EXPECT_EQ(text("txt_yobi_0"), "豚ロース薄切り肉 200g\n玉ねぎ 1/2個");
-    // The heading stays out of the box, and so does a line of nutrients only.
-    EXPECT_EQ(text("txt_yobi_1"), "1. 玉ねぎを切る。\n2. 豚肉を焼く。\n塩分 2g 普通の味付け");
+    // The heading stays out of the box, and so does a line of nutrients only;
+    // a line after the last step that is no step goes to the description.
+    EXPECT_EQ(text("txt_yobi_1"), "1. 玉ねぎを切る。\n2. 豚肉を焼く。");
     EXPECT_EQ(text("Txt_biko_0"), "2");
-    EXPECT_EQ(text("Txt_biko_1"), "和食の定番、ご飯がすすむ一品。\n調理時間:約20分");
+    EXPECT_EQ(text("Txt_biko_1"), "和食の定番、ご飯がすすむ一品。\n調理時間:約20分\n塩分 2g 普通の味付け");
     EXPECT_EQ(text("Txt_biko_3"), "");
     EXPECT_EQ(text("Txt_biko_9"), "20分");
     EXPECT_EQ(text("Txt_biko_11"), "2");

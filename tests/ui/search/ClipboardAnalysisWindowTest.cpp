@@ -129,9 +129,10 @@ TEST(ClipboardAnalysisWindow, FillsEveryBoxAndKeepsTheAuthor)
 
     EXPECT_EQ(w.text("Txt_key1")->text(), "豚の生姜焼き");
     EXPECT_EQ(w.plain("txt_yobi_0"), "豚ロース薄切り肉 200g\n玉ねぎ 1/2個");
-    EXPECT_TRUE(w.plain("txt_yobi_1").startsWith("1. 玉ねぎを切る。\n2. 豚肉を焼く。\n"));
+    // The lines after the last step that are no steps go to the description.
+    EXPECT_EQ(w.plain("txt_yobi_1"), "1. 玉ねぎを切る。\n2. 豚肉を焼く。");
     EXPECT_EQ(w.text("Txt_biko_0")->text(), "2");
-    EXPECT_EQ(w.plain("Txt_biko_1"), "和食の定番、ご飯がすすむ一品。\n調理時間:約20分");
+    EXPECT_EQ(w.plain("Txt_biko_1"), "和食の定番、ご飯がすすむ一品。\n調理時間:約20分\n2003年1月15日\n離乳食には不向き、格安");
     EXPECT_EQ(w.plain("Txt_biko_2"), "しょうがはたっぷりと。");
     EXPECT_EQ(w.text("Txt_biko_3")->text(), "");
     EXPECT_EQ(w.text("Txt_biko_4")->text(), "12.5");
