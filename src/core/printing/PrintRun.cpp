@@ -46,6 +46,23 @@ SheetRanges computeSheetRanges(int left, int width, double sheetWidth)
     return r;
 }
 
+std::vector<double> sidePageLefts(int code, const SheetRanges& s, int bindingMargin)
+{
+    // A page with its binding margin on the left begins that far before its
+    // text; one with the margin on the right begins with its text.
+    const double front = s.front.x1 - bindingMargin;
+    switch (code) {
+    case ModeFront:
+    case ModeFrontBack:
+    case ModeBackFront: return {front}; // the back range starts at 0 too
+    case ModeA4Duplex: return {double(s.back.x1), double(s.rightEdge.x1 - bindingMargin)};
+    case ModeFolded: return {front, double(s.secondHalf.x1)};
+    case 10000 + ModeFourUp:
+        return {double(s.panel[0].x1), double(s.panel[1].x1), double(s.panel[2].x1), double(s.panel[3].x1)};
+    default: return {};
+    }
+}
+
 namespace {
 
 constexpr int kPageLimit = 10000;

@@ -50,6 +50,11 @@ struct SheetRanges {
 // bindingMargin = LEFT, pageWidth = WIDTH, sheetWidth = SheetWidth() in mm.
 SheetRanges computeSheetRanges(int bindingMargin, int pageWidth, double sheetWidth);
 
+// Where the refill pages of a sheet side of the run code lie: the left edge
+// of each (mm from the canvas origin; each page is the page width wide), the
+// same on every side of the run. Empty for a code that is not printable.
+std::vector<double> sidePageLefts(int code, const SheetRanges& ranges, int bindingMargin);
+
 // Rounds to the nearest integer, halves to the even neighbour.
 int roundHalfEven(double v);
 

@@ -131,6 +131,7 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent)
     Shape1->setStyleSheet("QFrame#Shape1 { border: 1px solid rgb(0, 0, 255); background: transparent; }");
     Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
     Shape1->hide();
+    guides_.push_back(Shape1);
     VScroll1 = new QScrollBar(Qt::Vertical, this);
     VScroll1->setObjectName("VScroll1");
     HScroll1 = new QScrollBar(Qt::Horizontal, this);
@@ -231,6 +232,22 @@ void PreviewWindow::setSheet(QSizeF sheetMm, QPointF originMm)
     render();
 }
 
+void PreviewWindow::setPageLefts(std::vector<double> leftsMm)
+{
+    pageLefts_ = leftsMm.empty() ? std::vector<double>{0} : std::move(leftsMm);
+    while (guides_.size() < pageLefts_.size()) {
+        auto* g = new QFrame(Pic1);
+        g->setObjectName(QString("Shape1_%1").arg(guides_.size() + 1));
+        g->setFrameShape(QFrame::Box);
+        g->setStyleSheet(QString("QFrame#%1 { border: 1px solid rgb(0, 0, 255); background: transparent; }")
+                             .arg(g->objectName()));
+        g->setAttribute(Qt::WA_TransparentForMouseEvents);
+        g->hide();
+        guides_.push_back(g);
+    }
+    showGuide();
+}
+
 void PreviewWindow::addPage(const QPicture& page, bool last)
 {
     pages_.push_back(page);
@@ -328,11 +345,18 @@ void PreviewWindow::layoutScrollBars()
 
 void PreviewWindow::showGuide()
 {
-    // The refill page of the selected paper size, from the page origin.
+    // The refill pages of the selected paper size, every one on the side.
     const PaperSizeSpec& p = printSettings().paper;
-    Shape1->setGeometry(qRound(originMm_.x() * pxPerMm_), qRound(originMm_.y() * pxPerMm_),
-                        qRound(p.pageWidth * pxPerMm_), qRound(p.pageHeight * pxPerMm_));
-    Shape1->setVisible(Chk_waku->isChecked());
+    for (std::size_t k = 0; k < guides_.size(); ++k) {
+        QFrame* g = guides_[k];
+        if (k >= pageLefts_.size()) {
+            g->hide();
+            continue;
+        }
+        g->setGeometry(qRound((originMm_.x() + pageLefts_[k]) * pxPerMm_), qRound(originMm_.y() * pxPerMm_),
+                       qRound(p.pageWidth * pxPerMm_), qRound(p.pageHeight * pxPerMm_));
+        g->setVisible(Chk_waku->isChecked());
+    }
 }
 
 void PreviewWindow::showEvent(QShowEvent* e)
@@ -391,6 +415,10 @@ PrintRunReport previewPrintRun(QWidget* parent, const PrintRunRequest& request, 
     setPreviewCanvas(&canvas);
     const int oldTarget = OutputTarget();
     SetOutputTarget(OUTPUT_PREVIEW);
+    const PaperSizeSpec& paper = printSettings().paper;
+    window.setPageLefts(sidePageLefts(requestRunCode(request),
+                                      computeSheetRanges(paper.bindingMargin, paper.pageWidth, SheetWidth()),
+                                      paper.bindingMargin));
     setPreviewWindowCallback([&](PageCanvas&) {
         if (g_presenter) {
             ended = !g_presenter(PreviewWindow::renderSheet(canvas.recorded(), sheetMm,

@@ -32,6 +32,11 @@ public:
     // The sheet of the run (mm, in its orientation) and where its canvas
     // origin lies on it (the printable border).
     void setSheet(QSizeF sheetMm, QPointF originMm);
+    // Where the refill pages of every side lie (left edges in mm from the
+    // origin); the guide outlines each. One page at the origin by default.
+    void setPageLefts(std::vector<double> leftsMm);
+    // The outlines of the guide: Shape1 for the first page, then one a page.
+    const std::vector<QFrame*>& guides() const { return guides_; }
     QSizeF sheetMm() const { return sheetMm_; }
     // Adds a finished sheet side (recorded at recordPxPerMm() pixels a mm)
     // and shows it; last: the run ends after this side.
@@ -87,6 +92,8 @@ private:
     void endProgram();
 
     QSizeF sheetMm_{210, 297};
+    std::vector<double> pageLefts_{0};
+    std::vector<QFrame*> guides_;
     QPointF originMm_;
     std::vector<QPicture> pages_;
     int current_ = -1;

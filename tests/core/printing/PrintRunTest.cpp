@@ -69,6 +69,25 @@ TEST(PrintRun, RangesOfTheSheet)
     EXPECT_EQ(t.rightEdge, (PageRange{122, 202}));
 }
 
+TEST(PrintRun, PagesOfASide)
+{
+    // Bible pages (88 mm, binding margin 8) on a 203.5 mm sheet.
+    const struct {
+        int code;
+        std::vector<double> lefts;
+    } rows[] = {
+        {ModeFront, {0}},
+        {ModeFrontBack, {0}},
+        {ModeBackFront, {0}},
+        {ModeA4Duplex, {0, 116}}, // the back page, then the page against the right edge
+        {ModeFolded, {0, 90}},
+        {10000 + ModeFourUp, {0, 73, 146, 218}},
+        {10000 + ModeFront, {}},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(sidePageLefts(r.code, bible(), 8), r.lefts) << "code " << r.code;
+}
+
 TEST(PrintRun, RunCodes)
 {
     struct Row { int mode; int fourUp; bool printable; };

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -172,6 +173,53 @@ TEST_F(PreviewWindowTest, GuideOutlinesTheRefillPage)
     EXPECT_FALSE(w.Shape1->isVisible());
 }
 
+TEST_F(PreviewWindowTest, GuideOutlinesEveryPageOfTheSide)
+{
+    // The real window in a run: the guide checked on the first side.
+    struct Row {
+        const char* name;
+        int paper, mode;
+        std::vector<double> lefts; // mm from the printable border
+        double width;
+    };
+    const Row rows[] = {
+        {"one page", 0, ModeFront, {0}, 88},
+        {"Bible folded: both halves", 0, ModeFolded, {0, 90}, 88},
+        {"four-up: all four panels", 15, ModeFourUp, {0, 73, 146, 218}, 72},
+    };
+    for (const Row& r : rows) {
+        LoadPrintSettings(r.paper);
+        std::vector<QRect> shown;
+        std::function<void()> answer;
+        QObject alive;
+        answer = [&] {
+            if (auto* w = qobject_cast<PreviewWindow*>(QApplication::activeModalWidget())) {
+                w->cmd_zoom_100->click();
+                w->Chk_waku->setChecked(true);
+                for (QFrame* g : w->guides())
+                    if (g->isVisible())
+                        shown.push_back(g->geometry());
+                w->Chk_waku->setChecked(false);
+                ASSERT_TRUE(std::none_of(w->guides().begin(), w->guides().end(),
+                                         [](QFrame* g) { return g->isVisible(); }))
+                    << r.name << ": unchecked hides every outline";
+                w->close(); // one side is enough
+                return;
+            }
+            QTimer::singleShot(10, &alive, answer);
+        };
+        QTimer::singleShot(0, &alive, answer);
+        previewPrintRun(nullptr, sampleRun(LayoutPicture1, r.mode));
+        const double px = PreviewWindow::screenPixelsPerMm();
+        const double border = printSettings().printableBorder;
+        ASSERT_EQ(shown.size(), r.lefts.size()) << r.name;
+        for (std::size_t k = 0; k < shown.size(); ++k)
+            EXPECT_EQ(shown[k], QRect(qRound((border + r.lefts[k]) * px), qRound(border * px), qRound(r.width * px),
+                                      qRound(printSettings().paper.pageHeight * px)))
+                << r.name << ", page " << k + 1;
+    }
+}
+
 TEST_F(PreviewWindowTest, EndAsksFirst)
 {
     PreviewWindow w;
@@ -256,7 +304,8 @@ TEST_F(PreviewWindowTest, CloseBoxStopsTheRunOkGoesOn)
 }
 
 // Saves the window over the second side of a four-up run when RADOVARU_SHOT
-// is set (a PNG path), at the zoom RADOVARU_SHOT_ZOOM names (fit, 100, 200).
+// is set (a PNG path), at the zoom RADOVARU_SHOT_ZOOM names (fit, 100, 200),
+// with the guide when RADOVARU_SHOT_GUIDE is set.
 TEST_F(PreviewWindowTest, Screenshot)
 {
     const char* path = std::getenv("RADOVARU_SHOT");
@@ -278,6 +327,8 @@ TEST_F(PreviewWindowTest, Screenshot)
                 w->cmd_zoom_100->click();
             else if (zoom == "200")
                 w->cmd_zoom_200->click();
+            if (std::getenv("RADOVARU_SHOT_GUIDE"))
+                w->Chk_waku->setChecked(true);
             QApplication::processEvents();
             EXPECT_TRUE(w->grab().save(QString::fromLocal8Bit(path)));
         }
