@@ -1,5 +1,6 @@
 #include "core/printing/RecipePageComposer.h"
 
+#include "core/layout/LineBreak.h"
 #include "core/layout/PageCanvas.h"
 #include "core/layout/PrintSettings.h"
 #include "core/platform/Cp932.h"
@@ -421,11 +422,9 @@ TEST_F(RecipePageComposerTest, LongRecipesStayInTheirBlocksAndAreReported)
                 if (end)
                     break;
             }
-            // On the Mini the short recipes' details may not all fit either.
             const auto& cuts = c.cuts();
             EXPECT_EQ(std::count(cuts.begin(), cuts.end(), CutRecipe{r.pageOfLong, 3, longName}), 1) << what;
-            if (!mini)
-                EXPECT_EQ(cuts.size(), 1u) << what << ": the short recipes fit";
+            EXPECT_EQ(cuts.size(), 1u) << what << ": the short recipes fit";
             EXPECT_NE(printed.find("…"), std::string::npos) << what;
             EXPECT_NE(printed.find("D01"), std::string::npos) << what;
             EXPECT_NE(printed.find("D03"), std::string::npos) << what;
@@ -466,4 +465,116 @@ TEST_F(RecipePageComposerTest, RecipesOnPageNameWhatThePageDrawsWithoutDrawing)
     EXPECT_EQ(missing.RecipesOnPage(1, 1, names), 1);
     EXPECT_TRUE(names.empty());
     EXPECT_NE(missing.error().find("missing.csv"), std::string::npos);
+}
+
+namespace {
+
+// The lines of text drawn in the font `font` right of x: the characters of
+// each line (by its y), left to right.
+std::vector<std::u32string> drawnLines(const RecordingCanvas& canvas, const std::string& font, double fromX,
+                                       double fromY)
+{
+    std::map<long, std::vector<std::pair<double, std::u32string>>> rows;
+    for (const auto& t : canvas.ofKind(Kind::Text))
+        if (t.font.name == font && t.p1.x() >= fromX - 1e-9 && t.p1.y() >= fromY)
+            rows[std::lround(t.p1.y() * 100)].push_back({t.p1.x(), toU32(t.text)});
+    std::vector<std::u32string> out;
+    for (auto& [y, pieces] : rows) {
+        std::sort(pieces.begin(), pieces.end());
+        std::u32string line;
+        for (auto& piece : pieces)
+            line += piece.second;
+        out.push_back(line);
+    }
+    return out;
+}
+
+bool alnum(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+
+} // namespace
+
+TEST_F(RecipePageComposerTest, WrappedTextKeepsJapaneseLineBreakingRules)
+{
+    // A method of long sentences full of "、" "。" brackets and amounts, on
+    // the Bible and the Mini page: no line of the method starts with a
+    // closing mark or ends with an opening one, no amount is split from its
+    // unit, and every line stays left of its limit.
+    std::string method;
+    for (int i = 1; i <= 6; ++i)
+        method += "鍋に水（200ml）を入れ、砂糖大さじ1/2と「だし」を加え、弱火で1.5kgの肉を煮る。ッと音がしたら、火を止める！？";
+    const std::string path = file({recF({{1, "肉"}, {3, "D01"}, {7, "豚肉　1.5kg\\n砂糖　大さじ1/2"}, {8, method}})});
+    for (const bool mini : {false, true}) {
+        bibleSettings();
+        PaperSizeSpec& p = printSettings().paper;
+        if (mini)
+            p = {6, 57, 102, 3, 6, 91, 91, "ＭＳ ゴシック", 7, "ＭＳ 明朝", 6, "ＭＳ ゴシック", 7};
+        const char* what = mini ? "Mini" : "Bible";
+        RecipePageComposer c({path, 0, "", "RECIPE"});
+        page(c, 1, 1, p.bindingMargin, p.pageWidth);
+        const double methodTop = [&] {
+            for (const auto& t : canvas.ofKind(Kind::Text))
+                if (t.text.rfind("【作り方】", 0) == 0)
+                    return t.p1.y() + 0.1;
+            return 1e9;
+        }();
+        const std::vector<std::u32string> lines = drawnLines(canvas, "ＭＳ 明朝", p.bindingMargin + 2, methodTop);
+        ASSERT_GE(lines.size(), 5u) << what;
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const std::u32string& line = lines[k];
+            EXPECT_FALSE(cannotStartLine(line.front())) << what << ": " << fromU32(line);
+            if (line.back() != U'…')
+                EXPECT_FALSE(cannotEndLine(line.back())) << what << ": " << fromU32(line);
+            if (k + 1 < lines.size())
+                EXPECT_FALSE(alnum(line.back()) && alnum(lines[k + 1].front()))
+                    << what << ": " << fromU32(line) << " / " << fromU32(lines[k + 1]);
+            EXPECT_FALSE(line.size() >= 3 && line.substr(line.size() - 3) == U"大さじ") << what << ": " << fromU32(line);
+        }
+        for (const auto& t : canvas.ofKind(Kind::Text))
+            if (t.p1.y() >= methodTop)
+                EXPECT_LE(t.p1.x() + canvas.textWidth(t.text, t.font), p.pageWidth - 1 + 1e-9) << what << ": " << t.text;
+    }
+}
+
+TEST_F(RecipePageComposerTest, SmallPagesHoldShortRecipesWholeInFourBlocks)
+{
+    // Four blocks on the Mini and the Card page leave too little room for
+    // eight detail lines: a short recipe still prints every value it has
+    // (the lines of empty fields give way) and is not reported as cut; a
+    // recipe too long for its block is.
+    const std::string longName = "北海道産じゃがいもと三陸のわかめを使った具だくさんの味噌汁と土鍋で炊いた炊き込みご飯の定食";
+    const std::string path = file({
+        recF({{1, "野菜"}, {3, "冷やしトマト"}, {7, "トマト"}}),
+        recF({{1, "魚"}, {2, "鮭"}, {3, "鮭のムニエル"}, {13, "主菜"}, {14, "洋食"}, {15, "簡単"}, {16, "安い"},
+              {18, "qk"}, {19, "15分"}, {22, "250kcal"}}),
+        recF({{1, "肉"}, {3, longName}, {13, "主菜"}}),
+    });
+    const struct {
+        const char* name;
+        PaperSizeSpec paper;
+    } papers[] = {
+        {"Mini", {6, 57, 102, 3, 6, 91, 91, "ＭＳ ゴシック", 7, "ＭＳ 明朝", 6, "ＭＳ ゴシック", 7}},
+        {"Card", {0, 55, 82, 2, 5, 80, 80, "ＭＳ ゴシック", 5, "ＭＳ 明朝", 5, "ＭＳ ゴシック", 5}},
+    };
+    for (const auto& pp : papers) {
+        bibleSettings();
+        PaperSizeSpec& p = printSettings().paper;
+        p = pp.paper;
+        RecipePageComposer c({path, 0, "", "RECIPE"});
+        page(c, 4, 1, p.bindingMargin, p.pageWidth);
+        const std::string text = canvas.allText();
+        for (const char* value : {"冷やしトマト", "野菜", "鮭のムニエル", "魚、鮭", "目的:主菜", "国籍:洋食", "費用:安い",
+                                  "時間:15分", "ｶﾛﾘｰ:250kcal", "作者:qk"})
+            EXPECT_NE(text.find(value), std::string::npos) << pp.name << ": " << value;
+        EXPECT_EQ(c.cuts(), (std::vector<CutRecipe>{{1, 4, longName}})) << pp.name;
+        const double h = recipeBlockHeight(4);
+        for (const auto& t : canvas.ofKind(Kind::Text)) {
+            if (t.p1.y() < p.dataTop)
+                continue; // the page head
+            const double top = p.dataTop + 1;
+            const int block = int(std::floor((t.p1.y() - top) / h));
+            EXPECT_LE(t.p1.y() + t.font.points * 25.4 / 72, top + (block + 1) * h + 1e-9)
+                << pp.name << ": " << t.text << " runs into the next block";
+            EXPECT_LE(t.p1.x() + canvas.textWidth(t.text, t.font), p.pageWidth + 1e-9) << pp.name << ": " << t.text;
+        }
+    }
 }
