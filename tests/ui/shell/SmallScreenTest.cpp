@@ -4,6 +4,7 @@
 // colour of their own read on light and dark palettes. With RADOVARU_SHOTS
 // set to a folder, pictures of the windows in both palettes are saved there.
 #include "ui/shell/MainWindow.h"
+#include "ui/shell/SplashWindow.h"
 
 #include "support/Fakes.h"
 #include "support/TestSupport.h"
@@ -220,7 +221,6 @@ TEST_P(SmallScreenTest, EveryWindowFitsAndEveryControlIsReachable)
     QMdiSubWindow* sub = frame.recipeSubWindow();
     ASSERT_NE(sub, nullptr);
     QApplication::processEvents();
-    shoot(&frame, shotName("frame"));
     const QRect viewport = frame.mdiArea()->viewport()->rect();
     EXPECT_TRUE(viewport.contains(sub->geometry()))
         << "recipe window " << sub->width() << "x" << sub->height() << " in " << viewport.width() << "x"
@@ -242,10 +242,18 @@ TEST_P(SmallScreenTest, EveryWindowFitsAndEveryControlIsReachable)
         for (int tab : {0, 1}) {
             tabs->setCurrentIndex(tab);
             expectReachable(&frame);
+            if (!maximised)
+                shoot(&frame, shotName(tab == 0 ? "frame" : "frame-notes"));
         }
         tabs->setCurrentIndex(0);
     }
     shoot(&frame, shotName("frame-maximised"));
+
+    SplashWindow splash(&frame);
+    splash.show();
+    expectReachable(&splash);
+    shoot(&splash, shotName("splash"));
+    splash.close();
 
     PrintOptionWindow options(&frame);
     options.show();
