@@ -2,7 +2,8 @@
 // mode "表", through the page composer and the painter canvas into a PDF
 // (QPdfWriter, the engine QPrinter uses for PDF files). A second pair shows
 // the pagination alone: with the page index a run reads the file once; a
-// composer made afresh for every page reads it from the top each time.
+// composer made afresh for every page reads it from the top each time. The
+// last shows the pass that names the print jobs before a run starts.
 #include "support/Fakes.h"
 #include "core/layout/Fonts.h"
 #include "core/layout/PageCanvas.h"
@@ -162,6 +163,23 @@ void BM_Pagination(benchmark::State& state)
 }
 BENCHMARK_TEMPLATE(BM_Pagination, true)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Pagination, false)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The pass that names each print job before the run: the whole file walked
+// without drawing, one job per page.
+void BM_PlanJobNames(benchmark::State& state)
+{
+    bibleSettings();
+    const int n = static_cast<int>(state.range(0));
+    PrintRunRequest request;
+    request.source.recipeFile = recipeFile(n);
+    programGlobals().endJobPerPage = 1;
+    std::size_t jobs = 0;
+    for (auto _ : state)
+        jobs = plannedJobRecipes(request).size();
+    state.counters["jobs"] = static_cast<double>(jobs);
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_PlanJobNames)->Arg(250)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
