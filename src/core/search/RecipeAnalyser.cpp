@@ -164,6 +164,13 @@ void decorationsToSpaces(U& s, bool alsoWaveDash)
             c = U' ';
 }
 
+// "---|---|---|": the rule under a table's header row.
+bool tableRule(V s)
+{
+    return s.size() >= 3 && s.find(U'|') != npos && s.find(U'-') != npos
+           && std::all_of(s.begin(), s.end(), [](char32_t c) { return c == U'-' || c == U'|' || c == U':' || c == U' '; });
+}
+
 bool oneCharRepeated(V s)
 {
     if (s.size() < 2)
@@ -448,7 +455,7 @@ bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool isCircledNumber(char32_t c) { return c >= 0x2460 && c <= 0x2473; } // ① .. ⑳
 
 // Marks around a heading: brackets, decorations, bullets, rules, colons.
-constexpr V kHeadingMarks = U"【】[]［］()（）<>＜＞〈〉《》「」『』〔〕“”‘’■□◆◇●○◎★☆▼▽▲△♪*＊・-─━=＝|｜#＃~～:：　 .．\t\\/";
+constexpr V kHeadingMarks = U"【】[]［］()（）<>＜＞〈〉《》「」『』〔〕“”‘’≪≫«»■□◆◇●○◎★☆▼▽▲△♪*＊・-─━=＝|｜#＃~～:：　 .．\t\\/";
 
 bool isHeadingMark(char32_t c) { return kHeadingMarks.find(c) != npos; }
 
@@ -675,6 +682,15 @@ bool isIngredientsHeadingLine(V s)
         return false;
     if (has(s, U":") || !hasAny(s, {U"費", U"の", U"に", U"を", U"は", U"が", U"全"}))
         return true;
+    // "カレーライスの写真 [材料] -6人分-": the heading in brackets of its own.
+    for (std::size_t open = s.find_first_of(U"【[［<＜〈≪"); open != npos; open = s.find_first_of(U"【[［<＜〈≪", open + 1)) {
+        const std::size_t close = s.find_first_of(U"】]］>＞〉≫", open + 1);
+        if (close == npos)
+            break;
+        const U inner(trimmed(s.substr(open + 1, close - open - 1)));
+        if (inner == U"材料" || inner == U"材 料" || startsWith(inner, U"材料("))
+            return true;
+    }
     V t = trimmed(s);
     std::size_t b = 0, e = t.size();
     while (b < e && V(U"【[［<＜〈■□◆◇●○◎★☆・").find(t[b]) != npos)
@@ -684,6 +700,24 @@ bool isIngredientsHeadingLine(V s)
     const U outside = outsideBrackets(t.substr(b, e - b));
     return outside.size() <= 12 && hasAny(outside, {U"材料", U"材 料"})
            && !hasAny(outside, {U"費", U"の", U"に", U"を", U"は", U"が", U"全"});
+}
+
+// "| 分量 | 切り方など |" after 材料: the other cells of a table's header row.
+bool tableHeader(V s)
+{
+    if (s.find(U'|') == npos)
+        return false;
+    std::size_t pos = 0;
+    while (pos <= s.size()) {
+        std::size_t bar = s.find(U'|', pos);
+        V cell = trimmed(s.substr(pos, bar == npos ? npos : bar - pos));
+        if (!cell.empty() && !hasAny(cell, {U"分量", U"切り方", U"備考", U"材料", U"量", U"下ごしらえ"}))
+            return false;
+        if (bar == npos)
+            break;
+        pos = bar + 1;
+    }
+    return true;
 }
 
 // What a heading says about quantity only: "2人分", "(30個分)", "二人分",
@@ -757,10 +791,46 @@ U quotedAtEnd(U t)
     return U(inner);
 }
 
+// "カレーライス 512kcal. 塩分2.6g": the values after the name go.
+U withoutNutrients(U t)
+{
+    std::size_t cut = npos;
+    for (V w : words::nutrientNames())
+        if (std::size_t p = t.find(w); p != npos && p > 0)
+            cut = std::min(cut, p);
+    for (V unit : {V(U"kcal"), V(U"KCAL"), V(U"キロカロリー")})
+        if (std::size_t p = t.find(unit); p != npos) {
+            while (p > 0 && (isDigit(t[p - 1]) || t[p - 1] == U'.' || t[p - 1] == U' '))
+                --p;
+            if (p > 0)
+                cut = std::min(cut, p);
+        }
+    if (cut != npos && std::count_if(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(cut), hasMeaning) >= 2)
+        t.resize(cut);
+    return t;
+}
+
+// "(1)豚の生姜焼き", "①肉じゃが", "2. 煮物": a number before the name.
+U withoutLeadingNumber(U t)
+{
+    V v = trimmed(t);
+    std::size_t i = 0;
+    if (!v.empty() && isCircledNumber(v[0]))
+        i = 1;
+    else if (v.size() > 3 && (v[0] == U'(' || v[0] == U'（') && isDigit(v[1]) && (v[2] == U')' || v[2] == U'）'))
+        i = 3;
+    else if (v.size() > 2 && isDigit(v[0]) && (v[1] == U'.' || v[1] == U')') && !(v.size() > 2 && isDigit(v[2])))
+        i = 2;
+    if (i == 0 || std::count_if(v.begin() + static_cast<std::ptrdiff_t>(i), v.end(), hasMeaning) < 2)
+        return t;
+    return U(trimmed(v.substr(i)));
+}
+
 U titleForm(V line)
 {
-    U t = quotedAtEnd(withoutCredit(withoutLeadingLabel(line)));
+    U t = withoutNutrients(quotedAtEnd(withoutCredit(withoutLeadingLabel(line))));
     decorationsToSpaces(t, true);
+    t = withoutLeadingNumber(t);
     V v = trimmed(t);
     std::size_t i = 0;
     bool hyphen = false;
@@ -775,6 +845,17 @@ U titleForm(V line)
         const std::size_t open = v.find_last_of(U"(（");
         if (open != npos && open > 0 && quantityOnly(v.substr(open)))
             v = trimmed(v.substr(0, open));
+    }
+    if (std::size_t sp = v.rfind(U' '); sp != npos && sp > 0) {
+        V before = trimmed(v.substr(0, sp)), after = trimmed(v.substr(sp + 1));
+        // "里芋といかの煮物 里芋といかの煮物": a picture's caption beside the name.
+        if (before == after)
+            v = after;
+        // "絶品!肉の煮込み料理 豚肉と野菜ゴロンとみそ煮込み": a catchphrase
+        // ending in a kind of dish, then the dish.
+        else if ((has(before, U"!") || has(before, U"♪")) && endsWithAnyOf(before, words::dishCategories())
+                 && std::count_if(after.begin(), after.end(), hasMeaning) >= 3)
+            v = after;
     }
     return U(v);
 }
@@ -852,10 +933,21 @@ bool sentenceLike(V s)
     return last >= 0x3041 && last <= 0x3093; // hiragana: a verb or a particle
 }
 
+bool hasAmount(V s);
+
 bool ingredientLike(V s)
 {
-    if (sentenceLike(s))
+    // An ingredient carries no energy: "カレーライス 512kcal. 塩分2.6g" is a heading.
+    if (sentenceLike(s) || hasAny(s, {U"kcal", U"KCAL", U"キロカロリー"}))
         return false;
+    // "キャベツ | 1/2枚 |": a row of a table, the amount in its second cell.
+    if (std::size_t bar = s.find(U'|'); bar != npos) {
+        V name = trimmed(s.substr(0, bar));
+        V rest = s.substr(bar + 1);
+        V cell = trimmed(rest.substr(0, rest.find(U'|')));
+        if (!name.empty() && !cell.empty() && cell.size() <= 12 && hasAmount(cell) && !isNutrientLine(s, true))
+            return true;
+    }
     if (hasAny(s, {U"…", U"・・", U"⋯", U"......", U"‥", U"..."}))
         return true;
     if (hasAny(s, {U"大さじ", U"小さじ", U"少々", U"適量", U"適宜", U"ひとつまみ", U"カップ"}))
@@ -867,7 +959,9 @@ bool ingredientLike(V s)
             t = trimmed(t.substr(0, open));
     // A trailing amount: digits and a unit at the end of the line.
     for (V unit : {V(U"g"), V(U"kg"), V(U"ml"), V(U"cc"), V(U"個"), V(U"本"), V(U"枚"), V(U"切れ"), V(U"かけ"),
-                   V(U"片"), V(U"袋"), V(U"パック"), V(U"束"), V(U"合"), V(U"尾"), V(U"杯"), V(U"株"), V(U"玉")}) {
+                   V(U"片"), V(U"袋"), V(U"パック"), V(U"束"), V(U"合"), V(U"尾"), V(U"杯"), V(U"株"), V(U"玉"),
+                   V(U"cm"), V(U"センチ"), V(U"mm"), V(U"粒"), V(U"缶"), V(U"丁"), V(U"房"), V(U"L"), V(U"リットル"),
+                   V(U"つまみ"), V(U"分の1")}) {
         if (!endsWith(t, unit))
             continue;
         V before = t.substr(0, t.size() - unit.size());
@@ -903,6 +997,8 @@ bool acceptableTitle(V line)
         return false;
     if (t[0] == U'第' && t.size() > 1 && isDigit(t[1]))
         return false; // 第3話, 第1回
+    if (t.size() >= 2 && isDigit(t[t.size() - 2]) && V(U"つ品選種").find(t.back()) != npos)
+        return false; // "…のレシピ5つ": a list of recipes
     if (headingOnly(t) != Heading::None || isIngredientsHeadingLine(t) || isNutrientLine(t, true))
         return false;
     // Values: dates, counts, prices, times.
@@ -921,6 +1017,10 @@ bool acceptableTitle(V line)
 // A catchphrase may be acceptable yet no dish: "簡単！", "とろっとあたたまる♪".
 bool acceptableFirstTitle(V line)
 {
+    // "第3話「おでん」": the episode of a series, not the recipe's name.
+    V raw = trimmed(line);
+    if (raw.size() > 1 && raw[0] == U'第' && isDigit(raw[1]))
+        return false;
     if (!acceptableTitle(line))
         return false;
     const U t = titleForm(line);
@@ -983,12 +1083,17 @@ struct Analysis {
     // continues the numbering gives the held lines back to the method.
     std::vector<U> heldTail;
     bool methodMarked = false;     // the first step carried a number or a bullet
+    int methodMarker = 0;          // which: 1 a number or letter, 2 a bullet
+    bool lastStepSentence = false; // the last step ended with a full stop
+    bool inSubList = false;        // bullets under a numbered heading
     bool lastStepComplete = false; // the last step ended as a sentence ends
     bool lastStepFinishes = false; // ... with "完成", "できあがり"
     std::size_t lastStepIndent = 0;
     bool blankBefore = false;      // an empty line came before this one
     bool afterPanel = false;       // the line before was a nutrition or time value
     bool finished = false;         // a second recipe began: the rest is not read
+    bool methodHeadingLine = false; // a line of the text heads the method
+    std::size_t lineIndex = 0, lastNumberedStart = 0; // 1-based; 0: no numbered start
 
     void line(U s);
     void finish();
@@ -1008,6 +1113,34 @@ bool bulleted(V t)
     if (t.size() >= 2 && (t[0] == U'-' || t[0] == U'*' || t[0] == U'+') && t[1] == U' ')
         return true;
     return t[0] == U'・' || t[0] == U'●';
+}
+
+// "1. …", "①…", "【1】…", "(1)…": the first step of a numbered method.
+bool startsNumberedMethod(V t)
+{
+    static constexpr V afterOne = U" 　.．)）】〉]〕}〕］｝＞≫";
+    return (t.size() >= 2 && t[0] == U'1' && afterOne.find(t[1]) != npos
+            && !((t[1] == U'.' || t[1] == U'．') && t.size() > 2 && isDigit(t[2])))
+           || startsWith(t, U"①") || startsWith(t, U"【1】") || startsWith(t, U"(1)");
+}
+
+// "(a)玉ねぎを切る。": steps lettered instead of numbered.
+bool letteredStep(V t)
+{
+    return t.size() >= 4 && (t[0] == U'(' || t[0] == U'（') && t[1] >= U'a' && t[1] <= U'z'
+           && (t[2] == U')' || t[2] == U'）');
+}
+
+// "7.180℃のオーブンで…" after step 6 is step 7, not a decimal.
+int continuingStepNumber(V t, int lastStep)
+{
+    std::size_t i = 0;
+    int n = 0;
+    while (i < t.size() && i < 2 && isDigit(t[i]))
+        n = n * 10 + static_cast<int>(t[i++] - U'0');
+    if (i == 0 || n != lastStep + 1 || i + 1 >= t.size() || t[i] != U'.' || !isDigit(t[i + 1]))
+        return 0;
+    return n;
 }
 
 std::size_t indentOf(V s)
@@ -1061,11 +1194,22 @@ void Analysis::releaseTail()
     heldTail.clear();
 }
 
+// "肉うどん" alone after a blank line below the steps: the next recipe's name.
+// A sub-heading of the steps reads as a verb ("炒める") and stays.
+bool nextDishName(V t)
+{
+    if (t.size() > 20 || V(U"るすくうむぐぶつぬ").find(t.back()) != npos || !acceptableTitle(t))
+        return false;
+    return dishLike(titleForm(t));
+}
+
 bool Analysis::endsMethod(V t, std::size_t indent) const
 {
     if (hasAnyOf(t, words::pageWords()) || hasAnyOf(t, words::greetings()))
         return true;
     if (lastStepFinishes)
+        return true;
+    if (blankBefore && nextDishName(t))
         return true;
     if (methodMarked)
         return lastStepComplete && indent <= lastStepIndent;
@@ -1112,6 +1256,9 @@ bool Analysis::collectCandidate(V s, int descriptionIndex)
         c.score += 2;
     } else if (acceptableTitle(s) && !ingredientLike(s)) {
         c.text = titleForm(s);
+        // "第7回 …料理 「シュクメルリ」": the name quoted after a label.
+        if (U(s) != quotedAtEnd(U(s)))
+            c.score += 2;
     } else {
         return false;
     }
@@ -1129,6 +1276,8 @@ bool Analysis::collectCandidate(V s, int descriptionIndex)
         if (other.text == c.text || has(other.text, c.text)) {
             other.score += 1; // a name repeated on the page
             c.score += 1;
+        } else if (has(c.text, other.text) && other.text.size() >= 2) {
+            c.score += 2; // "おでん" earlier, "10分大根おでん" now: the full name
         }
     c.description = descriptionIndex;
     candidates.push_back(std::move(c));
@@ -1147,6 +1296,7 @@ void Analysis::openIngredients()
 
 void Analysis::line(U s)
 {
+    ++lineIndex;
     s.resize(rtrimmed(s).size());
     if (s.empty()) {
         blankBefore = true;
@@ -1156,7 +1306,7 @@ void Analysis::line(U s)
         return;
     ++linesSeen;
     toHalfWidth(s);
-    if (oneCharRepeated(trimmed(s)))
+    if (oneCharRepeated(trimmed(s)) || tableRule(trimmed(s)))
         s.clear(); // a separator line
     const U original = s;
     const std::size_t indent = indentOf(s);
@@ -1304,7 +1454,7 @@ void Analysis::line(U s)
             s = U(rest);
             if (std::all_of(s.begin(), s.end(), isHeadingMark) || quantityOnly(s) || outsideBrackets(s).empty()
                 || headingOnly(original) == Heading::Ingredients || hasAnyOf(s, words::pageWords())
-                || endsWith(trimmed(s), U"人分") || endsWith(trimmed(s), U"人前"))
+                || endsWith(trimmed(s), U"人分") || endsWith(trimmed(s), U"人前") || tableHeader(s))
                 s.clear(); // only the brackets of "【材料】" or the serving count were left
             openIngredients();
         }
@@ -1318,12 +1468,7 @@ void Analysis::line(U s)
 
     // Numbered method without a heading.
     if (methodFlag == 0) {
-        V t = trimmed(s);
-        static constexpr V afterOne = U" 　.．)）】〉]〕}〕］｝＞≫";
-        bool numbered = (t.size() >= 2 && t[0] == U'1' && afterOne.find(t[1]) != npos
-                         && !((t[1] == U'.' || t[1] == U'．') && t.size() > 2 && isDigit(t[2])))
-                        || startsWith(t, U"①") || startsWith(t, U"【1】") || startsWith(t, U"(1)");
-        if (numbered) {
+        if (startsNumberedMethod(trimmed(s))) {
             state = Method;
             methodFlag = 2;
         }
@@ -1340,7 +1485,8 @@ void Analysis::line(U s)
     if (methodHeading && prose && !has(original, U":"))
         methodHeading = false;
     // "山本ゆりさん考案『大根と豚バラのチン』の作り方" before the recipe names it.
-    if (methodHeading && !reachedIngredients && !methodStarted)
+    // So is "ルーの作り方" among the tips after the method: the tip's own recipe.
+    if (methodHeading && ((!reachedIngredients && !methodStarted) || (stateBefore == Memo && methodStarted)))
         for (V w : {V(U"の作り方"), V(U"のつくり方")})
             if (std::size_t p = original.find(w); p != npos && p > 0
                 && std::all_of(original.begin() + static_cast<std::ptrdiff_t>(p + w.size()), original.end(), isHeadingMark))
@@ -1423,8 +1569,10 @@ void Analysis::line(U s)
         }
     }
     // A method without any heading or number: in the ingredients, the first
-    // sentence after a few ingredients is its first step.
-    if (state == Ingredients && methodFlag == 0 && ingredientLines >= 2 && !s.empty()) {
+    // sentence after a few ingredients is its first step. "豚汁の作り方" in a
+    // mail's subject is no heading to wait for; a numbered first step ahead is.
+    if (state == Ingredients && (methodFlag == 0 || !methodHeadingLine) && lineIndex >= lastNumberedStart
+        && ingredientLines >= 2 && !s.empty()) {
         V t = trimmed(s);
         if ((endsWith(t, U"。") || t.size() > 30) && t.size() >= 12 && !ingredientLike(t)) {
             state = Method;
@@ -1443,9 +1591,10 @@ void Analysis::line(U s)
         collectCandidate(firstTitleLine, -1);
     }
 
-    blankBefore = false;
-    if (panelNote && (state == AfterTitle || state == Ingredients || state == Method))
+    if (panelNote && (state == AfterTitle || state == Ingredients || state == Method)) {
+        blankBefore = false;
         return;
+    }
 
     // Collect the line by the section it belongs to.
     switch (state) {
@@ -1483,8 +1632,19 @@ void Analysis::line(U s)
         U t(withoutBullet(trimmed(s)));
         if (t.empty() || isNutrientLine(t, true))
             break;
-        const int number = leadingStepNumber(t);
-        const bool marked = number != 0 || bulleted(trimmed(s));
+        int number = leadingStepNumber(t);
+        if (number == 0 && methodStarted)
+            number = continuingStepNumber(t, lastStep);
+        // A number always continues the method; a bullet continues a bulleted
+        // method, or lists the work under a numbered heading ("1. 下ごしらえ",
+        // "- 切る。"), but a "●" tip after a numbered sentence is no step.
+        const bool bullet = bulleted(trimmed(s));
+        const int kind = bullet ? 2 : (number != 0 || letteredStep(t)) ? 1 : 0;
+        if (bullet && methodMarker == 1 && (!lastStepSentence || inSubList))
+            inSubList = true;
+        else if (kind == 1)
+            inSubList = false;
+        const bool marked = kind == 1 || (kind == 2 && (steps.empty() || methodMarker == 2 || inSubList));
         const bool bareNumberBefore = steps.size() >= 2 && steps.back() == U'.' && isDigit(steps[steps.size() - 2]);
         if (!heldTail.empty()) {
             if (!marked || (number != 0 && number <= lastStep)) {
@@ -1501,16 +1661,15 @@ void Analysis::line(U s)
             heldTail.push_back(std::move(t));
             break;
         }
-        if (steps.empty())
+        if (steps.empty()) {
             methodMarked = marked;
-        if (!bareNumberBefore) {
-            lastStepComplete = completeStep(t);
-            lastStepFinishes = finishesDish(t);
-            lastStepIndent = indent;
-        } else {
-            lastStepComplete = completeStep(t);
-            lastStepFinishes = finishesDish(t);
+            methodMarker = kind;
         }
+        lastStepComplete = completeStep(t);
+        lastStepFinishes = finishesDish(t);
+        lastStepSentence = !t.empty() && V(U"。!！♪)）").find(t.back()) != npos;
+        if (!bareNumberBefore)
+            lastStepIndent = indent;
         if (number)
             lastStep = number;
         // A step number alone on its line ("3" from a list) joins the next.
@@ -1533,6 +1692,7 @@ void Analysis::line(U s)
         break;
     default: break;
     }
+    blankBefore = false;
 }
 
 void Analysis::finish()
@@ -1551,6 +1711,13 @@ void Analysis::finish()
         candidates.push_back(std::move(hinted));
         firstTitleAcceptable = firstTitleAcceptable && titleForm(title) == titleHint;
     }
+    // "シュクメルリは、にんにくを…": the page goes on to describe its dish.
+    for (TitleCandidate& c : candidates)
+        for (std::size_t i = 0; i < description.size() && i < 60; ++i)
+            if (static_cast<int>(i) != c.description && startsWith(description[i], c.text + U"は")) {
+                c.score += 1;
+                break;
+            }
     std::size_t best = 0;
     for (std::size_t i = 1; i < candidates.size(); ++i)
         if (candidates[i].score > candidates[best].score)
@@ -1643,13 +1810,25 @@ RecipeAnalysis AnalyseRecipeText(std::string_view utf8, std::string_view titleHi
     const std::vector<V> lines = splitBreaks(text);
     // Headings standing alone ("つくり方", "＜手順＞", "【材料】") tell what is
     // to come as the words of old do; a sentence about the ingredients does not.
-    for (V l : lines) {
-        if (trimmed(l).size() > 40 || (a.methodFlag != 0 && a.ingredientsWordInText))
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        V t = trimmed(lines[i]);
+        if (!t.empty() && V(U"1１①【(（").find(t[0]) != npos) {
+            U h(t);
+            toHalfWidth(h);
+            if (startsNumberedMethod(h))
+                a.lastNumberedStart = i + 1;
+        }
+        if (t.size() > 40 || (a.methodHeadingLine && a.ingredientsWordInText))
             continue;
-        U h(l);
+        U h(t);
         toHalfWidth(h);
-        if (a.methodFlag == 0 && (headingOnly(h) == Heading::Method || !textAfterMethodHeading(h).empty()))
-            a.methodFlag = 1;
+        if (!a.methodHeadingLine
+            && (headingOnly(h) == Heading::Method || !textAfterMethodHeading(h).empty()
+                || ((startsWith(h, U"作り方") || startsWith(h, U"つくり方")) && !has(h, U"。")))) {
+            a.methodHeadingLine = true;
+            if (a.methodFlag == 0)
+                a.methodFlag = 1;
+        }
         if (!a.ingredientsWordInText && (isIngredientsHeadingLine(h) || headingOnly(h) == Heading::Ingredients))
             a.ingredientsWordInText = true;
     }

@@ -70,6 +70,8 @@ constexpr Word kChatEndings[] = {
     U"よ。", U"ね。", U"よ!", U"ね!", U"よ！", U"ね！", U"よね", U"ね～", U"ね〜", U"よ～", U"よ〜", U"♪", U"またね",
 };
 
+constexpr Word kDishCategories[] = {U"料理", U"レシピ", U"おかず", U"献立", U"メニュー", U"一品", U"定番"};
+
 constexpr Word kStaffLabels[] = {U"講師:", U"講師：", U"監修:", U"監修：", U"レシピ考案:", U"考案:"};
 
 constexpr Word kArticleEndings[] = {
@@ -115,5 +117,6 @@ Words linkEndings() { return kLinkEndings; }
 Words completions() { return kCompletions; }
 Words chatEndings() { return kChatEndings; }
 Words staffLabels() { return kStaffLabels; }
+Words dishCategories() { return kDishCategories; }
 
 } // namespace radovaru::recipewords

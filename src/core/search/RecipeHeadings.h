@@ -56,5 +56,7 @@ Words completions();
 Words chatEndings();
 // A credit after the dish name on its line ("…講師:名前"): the name ends there.
 Words staffLabels();
+// Kinds of dish a heading names before the dish ("煮込み料理 豚肉のみそ煮込み").
+Words dishCategories();
 
 } // namespace radovaru::recipewords
