@@ -1563,6 +1563,7 @@ void Analysis::line(U s)
                 decorationsToSpaces(previous, false);
                 ingredients += trimmed(previous);
                 ingredients += kBreak;
+                ++ingredientLines;
             }
         } else if (!groupLabel(s)) {
             amountRun = 0; // "【A】" inside a list does not break it

@@ -133,6 +133,157 @@ TEST(RecipeAnalyserPages, IngredientsAndStepsWithoutHeadings)
     });
 }
 
+// A page goes on after the last step: a comment, the source, the author, the
+// next recipe. Those lines leave the method (what is worth keeping goes to the
+// description); lines between two steps stay in it.
+TEST(RecipeAnalyserPages, MethodEndsWhereThePageGoesOn)
+{
+    check({
+        {"a comment and the source after numbered steps",
+         "鯛の煮つけ\n材料\n鯛 2切れ\n作り方\n\n1  鯛に湯をかける。\n\n2  煮汁で煮る。\n\n鯛は淡泊な味が魅力。\n\n※本記事は書籍より一部を抜粋しました。\n",
+         {{F(steps), "1  鯛に湯をかける。\n2  煮汁で煮る。"}, {F(description), "鯛は淡泊な味が魅力。"}}},
+        {"lines between two steps, indented or not, belong to the first",
+         "カスレ\n材料\n豆 1カップ\n作り方\n1、豆を水に浸す。\nそこに玉ねぎを入れる。\n    弱火で茹でる。\n2、肉を焼く。\n",
+         {{F(steps), "1、豆を水に浸す。\nそこに玉ねぎを入れる。\n弱火で茹でる。\n2、肉を焼く。"}}},
+        {"a step that finishes the dish, then the mail's closing",
+         "筑前煮\n材料\n鶏肉 1枚\n作り方\n鶏肉を炒める。\n煮からめたらできあがり。\nれんこんは歯ごたえが残るくらいがいいよ。\nゆうこ\n",
+         {{F(steps), "鶏肉を炒める。\n煮からめたらできあがり。"},
+          {F(description), "れんこんは歯ごたえが残るくらいがいいよ。\nゆうこ"}}},
+        {"chat after a blank line below unnumbered steps",
+         "煮物\n材料\nなす 3本\n作り方\nなすを揚げる。\nつけ汁にひたす。\n\n体に気をつけてね。\n",
+         {{F(steps), "なすを揚げる。\nつけ汁にひたす。"}, {F(description), "体に気をつけてね。"}}},
+        {"bulleted steps, then the author's name and profile",
+         "サバ缶のサラダ\n材料\nサバ缶 1缶\n作り方\n- 汁をきる。\n- 春菊と和える。\nワタナベ\n料理家\n雑誌で料理を提案。\n",
+         {{F(steps), "汁をきる。\n春菊と和える。"}, {F(description), "ワタナベ\n雑誌で料理を提案。"}}},
+        {"the next recipe: its name and ingredients stay out",
+         "天茶\n■材料(4人分)\n米 | 2合 |\n■作り方\n- 米を炊く。\n- だしをかける。\n「なまずの照り焼き」\n■材料(4人分)\nなまず | 適量 |\n■作り方\n- 焼く。\n",
+         {{F(ingredients), "米 | 2合 |"}, {F(steps), "米を炊く。\nだしをかける。"}}},
+        {"the next recipe's name alone after a blank line",
+         "魚のフライ\n材料(1人分)\n魚 1切\nパン粉 8g\n魚に塩をして、パン粉をまぶして揚げる。\nソースをかける。\n\n肉うどん\n材料(1人分)\nうどん 25g\n",
+         {{F(steps), "魚に塩をして、パン粉をまぶして揚げる。\nソースをかける。"}, {F(ingredients), "魚 1切\nパン粉 8g"}}},
+        {"a ● tip after numbered sentences is no step; bullets under numbered headings are",
+         "胡麻和え\n★材料\nほうれん草 1束\n1 茹でる。\n2 和えます。\n●炒りごまは炒り直すと香ります。\n",
+         {{F(steps), "1 茹でる。\n2 和えます。"}, {F(description), "●炒りごまは炒り直すと香ります。"}}},
+        {"bullets under numbered headings are the steps",
+         "かぼちゃのチン\n材料\nかぼちゃ 1/4個\n作り方\n1. かぼちゃの下処理\n- 種を取る。\n- ラップで包む。\n2. カット\n- 1cm幅に切る。\n",
+         {{F(steps), "1. かぼちゃの下処理\n種を取る。\nラップで包む。\n2. カット\n1cm幅に切る。"}}},
+        {"a step number before a temperature is no decimal",
+         "ホイル焼き\n~材料(4人分)~\n秋鮭 2切れ\n~作り方~\n1.切る。\n2.包む。\n3.180℃のオーブンで25分焼く。\n",
+         {{F(steps), "1.切る。\n2.包む。\n3.180℃のオーブンで25分焼く。"}}},
+        {"a line after a ● between numbered steps comes back with the next number",
+         "豚肉のみそ焼き\n材料\n豚肉 2枚\n作り方\n(1)筋を切る。\n焼く前に小麦粉をまぶす。\n(2)焼く。\n",
+         {{F(steps), "(1)筋を切る。\n焼く前に小麦粉をまぶす。\n(2)焼く。"}}},
+    });
+}
+
+// A heading shares its line with text, or a line holds a heading's word
+// without being one.
+TEST(RecipeAnalyserPages, HeadingsSharingALine)
+{
+    check({
+        {"the method heading and the first step on one line",
+         "みそ汁\n材料(2人分)\n・わかめ 20g\n<作り方>1 わかめを戻す。\n●ポイント\nさっと湯にくぐらせる。\n2 豆腐を切る。\n",
+         {{F(ingredients), "わかめ 20g"}, {F(steps), "1 わかめを戻す。\n2 豆腐を切る。"}, {F(memo), "さっと湯にくぐらせる。"}}},
+        {"『X』の作り方 before the recipe names it",
+         "失敗しない大根のポイント\n山本さん考案『大根と豚バラのチン』の作り方\n材料【2人分】\n・大根…300g\n作り方\n1.大根を切る。\n",
+         {{F(title), "大根と豚バラのチン"}, {F(ingredients), "大根 300g"}, {F(steps), "1.大根を切る。"}}},
+        {"作り方 inside a sentence with its full stop mid-line",
+         "Subject: 餃子のレシピ\n\nお疲れさまです。昨日話した餃子の作り方を送ります♪\n\n焼き餃子\n材料\nひき肉…200g\n＜手順＞\n• 包む。\n",
+         {{F(title), "焼き餃子"}, {F(ingredients), "ひき肉 200g"}, {F(steps), "・ 包む。"}}},
+        {"ポイント: between the steps is a tip of one line",
+         "チャーハン\n材料\nご飯 500g\n作り方\n  豚肉を刻む。\nポイント: こま切れ肉がちょうどいい。\n  全体を混ぜる。\n",
+         {{F(steps), "豚肉を刻む。\n全体を混ぜる。"}, {F(memo), "こま切れ肉がちょうどいい。"}}},
+        {"一口アドバイス heads the tips",
+         "さんま大根\n材料(4人分)\n大根 半本\n作り方\n① 大根を切る。\n② 煮る。\n一口アドバイス\n缶詰の汁を使う。\n",
+         {{F(steps), "① 大根を切る。\n② 煮る。"}, {F(memo), "缶詰の汁を使う。"}}},
+        {"a sub-recipe's method among the tips stays a tip",
+         "カレーライス\n[材料]\n豚肉 200g\n[作り方]\n1. 炒める。\n2. 煮込む。\nポイントはここ\nルーの作り方\n1. バターをとかす。\n",
+         {{F(steps), "1. 炒める。\n2. 煮込む。"}, {F(memo), "ポイントはここ\nルーの作り方\n1. バターをとかす。"}}},
+        {"a heading alone ahead: a note under an ingredient is no first step",
+         "サラダチキン\n材料\n・鶏むね肉 2枚\n *厚みが3cm以内のもの。\n・塩 小さじ2\nつくり方\n1.\n塩をもみ込む。\n",
+         {{F(ingredients), "鶏むね肉 2枚\n*厚みが3cm以内のもの\n塩 小さじ2"}, {F(steps), "1.塩をもみ込む。"}}},
+        {"a mail's subject names the method, the steps come without a heading",
+         "Subject: Re: 豚汁の作り方\n\n豚汁(4人分)\n・豚肉 150g\n・大根 5cm\n\n1 大根はいちょう切りにする。\n2 だしで煮る。\n",
+         {{F(title), "豚汁"}, {F(ingredients), "豚肉 150g\n大根 5cm"}, {F(steps), "1 大根はいちょう切りにする。\n2 だしで煮る。"}}},
+    });
+}
+
+// Dish names as pages and mails write them: quoted, numbered, credited,
+// with a yield, a catchphrase or nutrients beside them.
+TEST(RecipeAnalyserPages, DishNamesInTheirPageShapes)
+{
+    check({
+        {"a sentence whose full stop became a decoration is no name",
+         "2016年10月号掲載\n鍋に2重ぶたをして、少ない煮汁で\nいかの旨みを炊き込んで。\nいか飯\n447kcal\nするめいか…2杯\nもち米…40g\n",
+         {{F(title), "いか飯"}, {F(ingredients), "するめいか 2杯\nもち米 40g"}}},
+        {"a path through the site is no name; a name quoted alone is",
+         "ホーム > 農業 > 旬の野菜を使ったレシピ\n\n旬の野菜を使ったレシピ\n\n「チンゲン菜と豚肉の中華風スープ」\n\n材料(2人分)\nチンゲン菜 1株\n",
+         {{F(title), "チンゲン菜と豚肉の中華風スープ"}}},
+        {"a label, then the name quoted at the end of the line",
+         "2/100 野口 「みそ汁」\n湯気の立った温かいみそ汁です。\n材料(2人分)\nわかめ 20g\n",
+         {{F(title), "みそ汁"}}},
+        {"a credit after the name",
+         "番組自慢の講師が旬の食材を紹介。\n\nヨーグルトサラダチキン講師:市瀬 悦子\n\n市瀬 悦子さんのこのほかのレシピをもっと見る\n\n材料\n鶏むね肉 2枚\n",
+         {{F(title), "ヨーグルトサラダチキン"}}},
+        {"the yield in brackets after the name",
+         "小麦粉で作る型抜きクッキーです。\n素朴な薄焼きクッキー(約10~15枚)\n材料\n- 薄力粉 100g\n",
+         {{F(title), "素朴な薄焼きクッキー"}}},
+        {"an article's list title gives way to the numbered name",
+         "混ぜて加熱するだけ! お弁当の簡単レシピ5つ\n\n●(1)豚の生姜焼き\n\n【材料(2人分)】\n・豚肉……160g\n",
+         {{F(title), "豚の生姜焼き"}, {F(servings), "2"}}},
+        {"an episode first, the full name above the ingredients",
+         "第3話「おでん」\nおでんが10分で作れるレシピをご提案。\n10分大根おでん\n\n【材料・2人分】\n大根⋯6cm\n",
+         {{F(title), "10分大根おでん"}}},
+        {"a catchphrase ending in a kind of dish, then the dish",
+         "わが家のレシピ\n\n絶品!肉の煮込み料理 豚肉と野菜のみそ煮込み\n\n材料4人分\n豚スペアリブ 600g\n",
+         {{F(title), "豚肉と野菜のみそ煮込み"}}},
+        {"nutrients after the name on its line",
+         "今週のレシピ\n\n● カレーライス ● 512kcal. 塩分2.6g\n\nカレーライスの写真 [材料] -6人分-\n\n・豚肉 200g\n",
+         {{F(title), "カレーライス"}, {F(servings), "6"}, {F(ingredients), "豚肉 200g"}}},
+        {"a phrase ending in a particle is no name; the name repeated is",
+         "減塩のコツ\n里芋といかの煮物\n煮汁にとろみを\n里芋といかの煮物 里芋といかの煮物\n材料(2人分)\n里芋:120g\n",
+         {{F(title), "里芋といかの煮物"}}},
+        {"肉じゃが ends in が and is still a dish",
+         "ゆきこさん\n\n肉じゃが\n材料(4人分)\nじゃがいも 4個\n", {{F(title), "肉じゃが"}}},
+    });
+}
+
+// Ingredient lists as pages write them: group labels, tables, links and
+// values of the nutrition panel among them.
+TEST(RecipeAnalyserPages, IngredientListsAsPagesWriteThem)
+{
+    check({
+        {"group labels do not break a list; the yield alone opens it",
+         "酢豚\n塩分 : 1.30 g\n\n(2～3人分)\n・たけのこ 1本(200～250g)\n・豚肉 220g\n\n 【A】 \n  ・しょうゆ 大さじ2/3\n\n  豚肉は2cm厚さの一口大に切る。\n",
+         {{F(servings), "2～3"}, {F(ingredients), "たけのこ 1本(200～250g)\n豚肉 220g\nA\nしょうゆ 大さじ2/3"},
+          {F(steps), "豚肉は2cm厚さの一口大に切る。"}}},
+        {"a long step holding 大さじ after the ingredients is a step",
+         "豚バラ丼\n【材料】二人分\n・豚バラ肉……160g\n・ご飯……2杯\n\nフライパンにサラダ油(大さじ1)と、薄切りにしたしょうがをいれ、弱火にかける\n全体を炒める。\n",
+         {{F(ingredients), "豚バラ肉 160g\nご飯 2杯"},
+          {F(steps), "フライパンにサラダ油(大さじ1)と、薄切りにしたしょうがをいれ、弱火にかける\n全体を炒める。"}}},
+        {"rows of a table, its header and rule",
+         "シュクメルリ\n材料 | 分量 | 切り方など |\n---|---|---|\n鶏もも肉 | 200グラム | 一切れ50g |\n牛乳 | 40ml | |\n作り方\n- 焼く。\n",
+         {{F(ingredients), "鶏もも肉 | 200g | 一切れ50g |\n牛乳 | 40ml | |"}, {F(steps), "焼く。"}}},
+        {"a table of ingredients without a heading",
+         "タコ焼き\nキャベツ | 1/2枚 |\n長ネギ | 5センチ |\n紅ショウガ | 適量 |\n- キャベツは粗みじん切りにする。\n- 4分加熱したらできあがり。\n",
+         {{F(ingredients), "キャベツ | 1/2枚 |\n長ネギ | 5センチ |\n紅ショウガ | 適量 |"},
+          {F(steps), "キャベツは粗みじん切りにする。\n4分加熱したらできあがり。"}}},
+        {"a link of the page under the list goes",
+         "スープ\n材料\nベーコン 2枚\n黒こしょう少々\n料理を楽しむにあたって\n作り方\n1.切る。\n",
+         {{F(ingredients), "ベーコン 2枚\n黒こしょう少々"}}},
+        {"a nutrient value with words around it, and a panel's note",
+         "炊き込みご飯\n材料 4人分\n米 2合\n塩 小さじ1/4\n食塩相当量 4.0 (1回分は1.0)\nエネルギー:790kcal\n *エネルギーは全量\n作り方\n1. 炊く。\n",
+         {{F(ingredients), "米 2合\n塩 小さじ1/4"}, {F(calories), "790"}}},
+        {"the yield under the heading, and a yield left on the heading's line",
+         "サラダ\n材料・缶詰1缶 2人分\nサバ缶……1缶\n作り方\n- 和える。\n", {{F(servings), "2"}, {F(ingredients), "サバ缶 1缶"}}},
+        {"the yield alone under the heading",
+         "チキン\n材料\n\n(つくりやすい分量)\n・鶏むね肉 2枚\nつくり方\n1. 蒸す。\n", {{F(ingredients), "鶏むね肉 2枚"}}},
+        {"the heading in ≪≫ and a page word after the heading",
+         "魚のフライ\n≪材料(1人分)≫\n・魚・・・1切\n材料2人分印刷用ページ\n",
+         {{F(servings), "1"}, {F(ingredients), "魚 1切"}}},
+    });
+}
+
 // What the clipboard brings besides the recipe: controls, marks that CP932
 // lacks, compatibility forms.
 TEST(RecipeAnalyserPages, PastedCharactersMadeFitForTheFile)
