@@ -1,5 +1,9 @@
 #include "core/platform/Clipboard.h"
 
+#include "core/platform/PictureFile.h"
+
+#include <QBuffer>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -15,6 +19,36 @@ QClipboard* systemClipboard()
     return qGuiApp ? QGuiApplication::clipboard() : nullptr;
 }
 } // namespace
+
+QImage pictureFromMimeData(const QMimeData& data)
+{
+    for (const QString& format : data.formats()) {
+        if (!format.startsWith(QLatin1String("image/")))
+            continue;
+        QByteArray bytes = data.data(format);
+        QBuffer buffer(&bytes);
+        if (bytes.isEmpty() || !buffer.open(QIODevice::ReadOnly))
+            continue;
+        const LoadedPicture picture = LoadPictureDevice(buffer);
+        if (picture.ok())
+            return picture.image;
+        // Bytes that are a picture the reader refuses (too large, cut
+        // short) are not handed to a decoder without those bounds.
+        if (picture.status != PictureStatus::NotPicture)
+            return {};
+    }
+    return data.hasImage() ? qvariant_cast<QImage>(data.imageData()) : QImage();
+}
+
+bool hasPictureData(const QMimeData& data)
+{
+    if (data.hasImage())
+        return true;
+    for (const QString& format : data.formats())
+        if (format.startsWith(QLatin1String("image/")))
+            return true;
+    return false;
+}
 
 Clipboard& clipboard()
 {
@@ -46,7 +80,8 @@ std::string SystemClipboard::html()
 QImage SystemClipboard::image()
 {
     QClipboard* cb = systemClipboard();
-    return cb ? cb->image() : QImage();
+    const QMimeData* data = cb ? cb->mimeData() : nullptr;
+    return data ? pictureFromMimeData(*data) : QImage();
 }
 
 void SystemClipboard::setImage(const QImage& image)

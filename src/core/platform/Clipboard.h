@@ -6,6 +6,8 @@
 
 #include <string>
 
+class QMimeData;
+
 namespace radovaru {
 
 class Clipboard {
@@ -21,6 +23,15 @@ public:
     virtual QImage image() = 0;
     virtual void setImage(const QImage& image) = 0;
 };
+
+// The picture that copied or dropped data carries. Encoded picture bytes (a
+// phone photo copied as image/jpeg) go through the program's picture reader,
+// so that the orientation tag turns it upright and the bounds of an untrusted
+// picture hold; data that the toolkit holds only as a bitmap is taken as is.
+// A null image when there is no picture, or one the reader refuses.
+QImage pictureFromMimeData(const QMimeData& data);
+// Whether the data offers a picture at all (bitmap or encoded bytes).
+bool hasPictureData(const QMimeData& data);
 
 // The program-wide clipboard: the system one unless a test installed another.
 Clipboard& clipboard();

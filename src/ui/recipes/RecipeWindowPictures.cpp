@@ -145,7 +145,7 @@ protected:
             return QObject::eventFilter(watched, event);
         auto* drop = static_cast<QDropEvent*>(event);
         const QMimeData* data = drop->mimeData();
-        if (!data || (!data->hasUrls() && !data->hasImage()))
+        if (!data || (!data->hasUrls() && !hasPictureData(*data)))
             return QObject::eventFilter(watched, event);
         if (t == QEvent::DragEnter)
             pending_ = RecipeWindow::pictureDropOf(*data);
@@ -180,8 +180,7 @@ RecipeWindow::PictureDrop RecipeWindow::pictureDropOf(const QMimeData& data)
             return drop;
         }
     }
-    if (data.hasImage())
-        drop.image = qvariant_cast<QImage>(data.imageData());
+    drop.image = pictureFromMimeData(data);
     return drop;
 }
 

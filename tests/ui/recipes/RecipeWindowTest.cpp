@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -780,6 +781,51 @@ TEST_F(RecipeWindowTest, PhonePhotoShowsUprightInTheThumbnail)
     EXPECT_LT(bottom.red(), 60);
     if (const char* path = std::getenv("RADOVARU_SHOT")) // a PNG path: a picture of the window
         window->grab().save(QString::fromLocal8Bit(path));
+}
+
+TEST_F(RecipeWindowTest, PhonePhotoBytesPastedOrDroppedAreStoredUpright)
+{
+    // A phone photo copied or dragged as JPEG bytes, lying on its side with
+    // the tag that turns it upright: the bitmap written has red on top. A
+    // bitmap keeps no tag, so a sideways one would stay sideways for good.
+    const std::string phone = test::jpegWithOrientation(test::redBlueHalves(400, 300), 6);
+    auto jpegData = [&] {
+        // Beside the bytes, the bitmap a toolkit decodes from them without
+        // the tag, as the desktop clipboard offers it.
+        auto* m = new QMimeData;
+        m->setImageData(test::redBlueHalves(400, 300));
+        m->setData("image/jpeg", QByteArray(phone.data(), qsizetype(phone.size())));
+        return m;
+    };
+    struct Row { const char* name; std::function<bool()> give; };
+    const Row rows[] = {
+        {"pasted from the clipboard", [&] {
+             setClipboard(nullptr); // the desktop clipboard, offscreen: this process's own
+             QGuiApplication::clipboard()->setMimeData(jpegData());
+             click("Cmd_clip");
+             setClipboard(&clip);
+             return true;
+         }},
+        {"dropped on the thumbnail", [&] {
+             std::unique_ptr<QMimeData> data(jpegData());
+             return dropOn(get<ThumbnailWidget>("Pic2"), data.get());
+         }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        showRecord(3);
+        get<QLineEdit>("txt_yobi_2")->clear();
+        QFile::remove(QString::fromStdString(home->file("0001.bmp")));
+        fake.clear();
+        fake.answers = {MsgAnswer::Ok};
+        EXPECT_TRUE(r.give());
+        EXPECT_EQ(fake.messages(), std::vector<std::string>{"「豚汁」を更新します"});
+        const QImage stored(QString::fromStdString(home->file("0001.bmp")));
+        ASSERT_EQ(stored.size(), QSize(300, 400));
+        EXPECT_GT(qRed(stored.pixel(150, 80)), 200);
+        EXPECT_LT(qBlue(stored.pixel(150, 80)), 60);
+        EXPECT_GT(qBlue(stored.pixel(150, 320)), 200);
+    }
 }
 
 TEST_F(RecipeWindowTest, ChosenBitmapIsNamedByItsFolderAndShown)
