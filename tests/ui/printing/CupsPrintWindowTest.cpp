@@ -1,6 +1,7 @@
 // Prints through the program's own printer path onto a real CUPS queue: a
-// private cupsd with a cups-pdf queue, started and stopped by this test.
-// cups-pdf writes each job as a PDF into the PDF folder of the user's home.
+// private cupsd with a PDF printer queue, started and stopped by this test.
+// The queue's backend is the test's own, which keeps each job's output in
+// the server's folder: nothing lands in anybody's home.
 
 #include "core/layout/PrintSettings.h"
 #include "core/platform/Cp932.h"
@@ -10,7 +11,6 @@
 #include "core/base/ProgramGlobals.h"
 #include "support/TestSupport.h"
 
-#include <QDateTime>
 #include <QImage>
 #include <QScopedPointer>
 #include <QDir>
@@ -24,7 +24,6 @@
 #include <cups/cups.h>
 #include <gtest/gtest.h>
 
-#include <pwd.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -71,6 +70,10 @@ QString run(const QString& program, const QStringList& args, int* exitCode = nul
     return QString::fromLocal8Bit(p.readAll());
 }
 
+// The cups-pdf printer description: A4 and the other sheets without
+// hardware margins. The test's copy of it ends the filters in a PDF.
+const char* const kPdfPrinterPpd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
+
 // A private CUPS server: configuration, spool and socket in a temporary folder.
 class PrivateCups {
 public:
@@ -80,12 +83,12 @@ public:
     bool start()
     {
         const QString cupsd = tool("cupsd");
-        if (cupsd.isEmpty() || !QFileInfo("/usr/lib/cups/backend/cups-pdf").exists()) {
-            skipReason = "cupsd or the cups-pdf backend is not installed (scripts/install-deps.sh)";
+        if (cupsd.isEmpty() || !QFileInfo::exists(kPdfPrinterPpd) || !QFileInfo::exists("/usr/lib/cups/filter/pdftopdf")) {
+            skipReason = "cupsd, cups-filters or cups-pdf is not installed (scripts/install-deps.sh)";
             return false;
         }
         if (geteuid() != 0) {
-            skipReason = "a private cupsd runs its cups-pdf backend only as root";
+            skipReason = "a private cupsd runs its backends only as root";
             return false;
         }
         dir_.setAutoRemove(true);
@@ -93,9 +96,28 @@ public:
         QFile::setPermissions(d, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                      QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                      QFileDevice::ExeOther);
-        for (const char* sub : {"spool", "cache", "state", "log", "tmp", "ppd"})
+        for (const char* sub : {"spool", "cache", "state", "log", "tmp", "ppd", "bin", "bin/backend", "out"})
             QDir(d).mkdir(sub);
         QFile::setPermissions(d + "/tmp", QFileDevice::Permissions(0x7777));
+        // The system's filters and helpers, and one backend of our own that
+        // writes what the filters give into out/ under the job's number.
+        for (const char* sub : {"filter", "cgi-bin", "daemon", "driver", "monitor", "notifier"})
+            QFile::link(QString("/usr/lib/cups/") + sub, d + "/bin/" + sub);
+        const QString backend = d + "/bin/backend/capture";
+        write(backend, "#!/bin/sh\n"
+                       "[ $# -eq 0 ] && { echo 'direct capture \"Unknown\" \"Test capture\"'; exit 0; }\n"
+                       "out=\"${DEVICE_URI#capture:}\"\n"
+                       "if [ -n \"$6\" ]; then cat \"$6\"; else cat; fi > \"$out/job-$1.part\" &&\n"
+                       "  mv \"$out/job-$1.part\" \"$out/job-$1.pdf\"\n");
+        QFile::setPermissions(backend, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile ppd(kPdfPrinterPpd);
+        if (!ppd.open(QIODevice::ReadOnly)) {
+            skipReason = QString("cannot read ") + kPdfPrinterPpd;
+            return false;
+        }
+        QByteArray text = ppd.readAll();
+        text.insert(text.indexOf('\n') + 1, "*cupsFilter: \"application/vnd.cups-pdf 0 -\"\n");
+        write(ppdPath(), QString::fromLatin1(text));
         socket = d + "/cups.sock";
         write(d + "/cupsd.conf", "Listen " + socket + "\nLogLevel warn\nBrowsing Off\nWebInterface No\nPreserveJobFiles Yes\n"
                                  "DefaultAuthType None\n<Location />\n  Order allow,deny\n  Allow all\n"
@@ -105,7 +127,7 @@ public:
                                           "/cache\nStateDir " + d + "/state\nTempDir " + d +
                                           "/tmp\nErrorLog " + d + "/log/error_log\nAccessLog " + d +
                                           "/log/access_log\nPageLog " + d + "/log/page_log\nPrintcap " + d +
-                                          "/printcap\nFileDevice No\n");
+                                          "/printcap\nServerBin " + d + "/bin\nFileDevice No\n");
         server_.setProgram(cupsd);
         server_.setArguments({"-f", "-c", d + "/cupsd.conf", "-s", d + "/cups-files.conf"});
         server_.setProcessChannelMode(QProcess::MergedChannels);
@@ -136,6 +158,11 @@ public:
     {
         return dir_.path() + QString("/spool/d%1-001").arg(job, 5, 10, QChar('0'));
     }
+    QString ppdPath() const { return dir_.path() + "/test-pdf.ppd"; }
+    // The device's end of the queue: where the backend writes its jobs.
+    QString deviceUri() const { return "capture:" + dir_.path() + "/out"; }
+    // What the printer got for a job, once the backend is done with it.
+    QString printedDocument(int job) const { return dir_.path() + QString("/out/job-%1.pdf").arg(job); }
 
     QString lpstat(const QStringList& args) { return run(tool("lpstat"), withServer(args)); }
     QString lpadmin(const QStringList& args, int* code) { return run(tool("lpadmin"), withServer(args), code); }
@@ -168,10 +195,16 @@ private:
     QProcess server_;
 };
 
-std::string pdfFolder()
+// Waits for a printed document; a busy machine may take a while between the
+// job's end and the backend's file.
+QString waitForFile(const QString& path)
 {
-    const passwd* pw = getpwuid(geteuid());
-    return std::string(pw ? pw->pw_dir : "/root") + "/PDF";
+    for (int wait = 0; wait < 600; ++wait) {
+        if (QFileInfo::exists(path))
+            return path;
+        QThread::msleep(100);
+    }
+    return {};
 }
 
 } // namespace
@@ -184,9 +217,8 @@ TEST(CupsPrintWindowTest, JobsArriveAsPdfPagesWithTheDishNames)
 
     const std::string queue = "radovaru_test_" + std::to_string(getpid());
     int code = 0;
-    const QString out = cups.lpadmin({"-p", QString::fromStdString(queue), "-E", "-v", "cups-pdf:/", "-m",
-                                      "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd"},
-                                     &code);
+    const QString out =
+        cups.lpadmin({"-p", QString::fromStdString(queue), "-E", "-v", cups.deviceUri(), "-P", cups.ppdPath()}, &code);
     ASSERT_EQ(code, 0) << out.toStdString();
 
     // The printer list and the default printer go through libcups.
@@ -213,15 +245,12 @@ TEST(CupsPrintWindowTest, JobsArriveAsPdfPagesWithTheDishNames)
     s.paper = {8, 88, 167, 4, 9, 156, 156, "ＭＳ ゴシック", 12, "ＭＳ 明朝", 9, "ＭＳ ゴシック", 9};
     programGlobals().endJobPerPage = 1;
 
-    const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
     PrintRunRequest request;
     request.source.recipeFile = home.file("recipes.csv");
     request.layout = 1;
     request.mode = 1;
     PrintDestination dest; // the user's default printer, as the run uses it
-    // Other runs of this test may print into the same PDF folder at the same
-    // time, with the same job numbers on their own servers.
-    const QString title = QString("radovaru%1x%2").arg(getpid()).arg(QDateTime::currentMSecsSinceEpoch());
+    const QString title = "radovaru";
     dest.documentName = title.toStdString();
     PrintRunHooks hooks;
     int prompts = 0;
@@ -251,38 +280,24 @@ TEST(CupsPrintWindowTest, JobsArriveAsPdfPagesWithTheDishNames)
         EXPECT_EQ(finished[k].second, title.toStdString() + " - D0" + std::to_string(k + 1) + "の生姜焼き");
     }
 
-    // cups-pdf distils every job again through PostScript, which drops the
-    // text mapping of the embedded fonts: pdftotext reads the pages back as
-    // unrelated symbols. So the pages are looked at instead: each job is one
-    // page, the text column carries the same lines on every page, and the
-    // title band (the dish name) differs from job to job.
-    const QDir pdfDir(QString::fromStdString(pdfFolder()));
+    // Each job is one page with its dish name, the text column carries the
+    // same lines on every page, and the title band differs from job to job.
     QScopedPointer<QTemporaryDir> renders(new QTemporaryDir);
     if (qEnvironmentVariableIsSet("RADOVARU_KEEP_RENDERS")) renders->setAutoRemove(false);
     std::cerr << renders->path().toStdString() << "\n";
     std::vector<QImage> heads;
     for (std::size_t k = 0; k < ids.size(); ++k) {
         SCOPED_TRACE("job " + std::to_string(ids[k]));
-        QString file;
-        // A busy machine may take a while between the job's end and the file.
-        for (int wait = 0; wait < 600 && file.isEmpty(); ++wait) {
-            for (const QFileInfo& fi : pdfDir.entryInfoList({"*" + title + "*-job_" + QString::number(ids[k]) + ".pdf"}, QDir::Files))
-                if (fi.lastModified() >= started)
-                    file = fi.absoluteFilePath();
-            if (file.isEmpty())
-                QThread::msleep(100);
-        }
-        ASSERT_FALSE(file.isEmpty()) << "no PDF in " << pdfFolder() << ": "
-                                     << pdfDir.entryList(QDir::Files).join(" ").toStdString() << "\n"
-                                     << cups.log().toStdString();
+        const QString file = waitForFile(cups.printedDocument(ids[k]));
+        ASSERT_FALSE(file.isEmpty()) << "the printer got nothing\n" << cups.log().toStdString();
         const QString info = run(tool("pdfinfo"), {file});
         EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\b"))) << info.toStdString();
-        EXPECT_FALSE(run(tool("pdftotext"), {file, "-"}).trimmed().isEmpty()) << "the page holds text";
+        EXPECT_TRUE(run(tool("pdftotext"), {file, "-"}).contains(QString("D0%1の生姜焼き").arg(k + 1)))
+            << "the page holds its dish name as text";
         const QString png = renders->path() + "/job" + QString::number(k);
         run(tool("pdftoppm"), {"-r", "100", "-gray", "-png", "-singlefile", file, png});
         QImage page(png + ".png");
         ASSERT_FALSE(page.isNull());
-        QFile::remove(file);
         // 100 dpi; the page origin lies at the printer's printable corner
         // (0 here), so the head band is at y 3.5..8.5 mm, x 8..88 mm.
         const double px = 100 / 25.4;
@@ -320,18 +335,11 @@ TEST(CupsPrintWindowTest, JobsArriveAsPdfPagesWithTheDishNames)
             QThread::msleep(100);
     }
     ASSERT_TRUE(done) << cups.log().toStdString();
-    QString file;
-    for (int wait = 0; wait < 600 && file.isEmpty(); ++wait) {
-        for (const QFileInfo& fi : pdfDir.entryInfoList({"*" + title + "*-job_4.pdf"}, QDir::Files))
-            file = fi.absoluteFilePath();
-        if (file.isEmpty())
-            QThread::msleep(100);
-    }
+    const QString file = waitForFile(cups.printedDocument(4));
     ASSERT_FALSE(file.isEmpty()) << cups.log().toStdString();
     // The program sends a landscape sheet; the queue turns it onto its paper.
     const QString sent = run(tool("pdfinfo"), {cups.spooledDocument(4)});
     EXPECT_TRUE(sent.contains(QRegularExpression("Page size:\\s+84[12](\\.\\d+)? x 595"))) << sent.toStdString();
     EXPECT_TRUE(run(tool("pdfinfo"), {file}).contains(QRegularExpression("Pages:\\s+1\\b")));
-    QFile::remove(file);
     cups.lpadmin({"-x", QString::fromStdString(queue)}, &code);
 }
