@@ -1,6 +1,10 @@
 #include "core/layout/PrintSettings.h"
 
 #include "core/platform/Text.h"
+#include "core/base/ProgramGlobals.h"
+#include "core/platform/Cp932.h"
+
+#include <functional>
 
 #include <charconv>
 #include <cmath>
@@ -67,9 +71,19 @@ constexpr SiblingSection kSiblingSections[] = {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
+// Where LoadPrintSettings takes its values: the settings file, unless a load
+// over the defaults has put its own reader in place for the time of the load.
+using SettingReader = std::function<std::string(std::string_view section, std::string_view key)>;
+const SettingReader* g_settingReader = nullptr;
+
+std::string settingValue(std::string_view section, std::string_view key)
+{
+    return g_settingReader ? (*g_settingReader)(section, key) : ReadSetting(section, key);
+}
+
 double readNumber(std::string_view section, std::string_view key)
 {
-    return parseSettingNumber(ReadSetting(section, key));
+    return parseSettingNumber(settingValue(section, key));
 }
 
 int readInt(std::string_view section, std::string_view key)
@@ -229,7 +243,7 @@ void LoadPrintSettings(int paperIndex)
     s.backgroundPattern = readInt(kMain, "DAISI");
     s.backgroundColor = readRgb("DAISI_COLOR");
     s.extraPaperWidth = readNumber(kMain, "YOUSI_PLUS");
-    const std::string footDown = ReadSetting(kMain, "FOOT_DOWN");
+    const std::string footDown = settingValue(kMain, "FOOT_DOWN");
     s.footDownEnabled = footDownFromText(footDown);
     s.tabStop = readInt(kMain, "TABSTOP");
     if (s.tabStop == 0)
@@ -255,12 +269,40 @@ void LoadPrintSettings(int paperIndex)
                                + roundToInt(std::fabs(parseSettingNumber(footDown))));
     p.pageWidth = readInt(sec, "WIDTH");
     p.pageHeight = roundToInt(readNumber(sec, "HEIGHT") - s.printableBorder);
-    p.headFontName = trimBlanks(ReadSetting(sec, "HEAD_FONTNAME"));
+    p.headFontName = trimBlanks(settingValue(sec, "HEAD_FONTNAME"));
     p.headFontSize = readNumber(sec, "HEAD_FONTSIZE");
-    p.dataFontName = trimBlanks(ReadSetting(sec, "DATA_FONTNAME"));
+    p.dataFontName = trimBlanks(settingValue(sec, "DATA_FONTNAME"));
     p.dataFontSize = readNumber(sec, "DATA_FONTSIZE");
-    p.defaultFontName = trimBlanks(ReadSetting(sec, "DEFAULT_FONTNAME"));
+    p.defaultFontName = trimBlanks(settingValue(sec, "DEFAULT_FONTNAME"));
     p.defaultFontSize = readNumber(sec, "DEFAULT_FONTSIZE");
+}
+
+BoundedReadStatus LoadPrintSettingsOverDefaults(std::optional<int> paperIndex)
+{
+    std::string bytes;
+    const BoundedReadStatus read = readBoundedFile(programGlobals().settingsPath(), kSmallFileLimit, bytes);
+    if (read != BoundedReadStatus::Ok)
+        bytes.clear();
+    // Read once, in memory: nothing is written, so a full disk or a file
+    // that cannot be read still gives every default.
+    const std::vector<SettingsFile::Entry> defaults = DefaultPrintSettingsEntries();
+    const std::string mainSection = asciiUpper(programGlobals().programName);
+    auto named = [&](std::string_view section) { return section.empty() ? mainSection : std::string(section); };
+    const SettingReader reader = [&](std::string_view section, std::string_view key) {
+        bool found = false;
+        const std::string raw = SettingsFile::readFrom(bytes, encodeCp932(named(section)).bytes,
+                                                       encodeCp932(key).bytes, &found);
+        if (found)
+            return decodeCp932(raw);
+        for (const SettingsFile::Entry& e : defaults)
+            if (asciiUpper(named(e.section)) == asciiUpper(named(section)) && asciiUpper(e.key) == asciiUpper(key))
+                return e.value;
+        return std::string();
+    };
+    g_settingReader = &reader;
+    LoadPrintSettings(paperIndex ? *paperIndex : roundToInt(parseSettingNumber(reader("", "YOUSI"))));
+    g_settingReader = nullptr;
+    return read;
 }
 
 SettingsWriteResult WriteDefaultPrintSettings() { return WriteSettings(DefaultPrintSettingsEntries()); }

@@ -3,9 +3,11 @@
 // border, colours and decorations. Loaded from and saved to the settings file.
 
 #include "core/base/SettingsFile.h"
+#include "core/platform/BoundedRead.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -80,6 +82,12 @@ const std::array<PaperSizeEntry, kPaperSizeCount>& paperSizeTable();
 // Fills printSettings() from the settings file for the paper size paperIndex.
 // An index outside the table leaves the paper-size fields as they were.
 void LoadPrintSettings(int paperIndex);
+// The same for paperIndex, or the file's YOUSI when none is given, with the
+// defaults for every key the file lacks, without writing the file: a file
+// cut short or never written gives the defaults for what is missing, one
+// that exists but cannot be read gives the defaults alone. Returns how the
+// settings file read (Ok or Missing, else why it could not be read).
+BoundedReadStatus LoadPrintSettingsOverDefaults(std::optional<int> paperIndex);
 
 // The print defaults (every paper section and the sibling sections) as the
 // entries of one rewrite, for a caller that adds keys of its own.

@@ -38,39 +38,22 @@ std::optional<int> intOption(const CommandLine& cl, const char* name, int lo, in
     return static_cast<int>(n);
 }
 
-// The print settings of the program folder, with the defaults for the keys
-// it lacks (as a start of the program adds them), without writing anything
-// there. A folder that was never set up prints with the defaults. A settings
-// file that exists but cannot be read is refused: printing with zeroes in
-// place of the user's margins and fonts would waste the paper. Returns why
-// it was refused, or nothing.
+// The print settings of the program folder over the defaults, without
+// writing anything there. A settings file that exists but cannot be read is
+// refused: printing with zeroes in place of the user's margins and fonts
+// would waste the paper, and the defaults are not what the user set. Returns
+// why it was refused, or nothing.
 std::string loadSettings(std::optional<int> paper)
 {
-    const std::string home = programGlobals().programFolder;
-    const std::string path = programGlobals().settingsPath();
-    std::string bytes;
-    const BoundedReadStatus read = readBoundedFile(path, kSmallFileLimit, bytes);
-    if (read != BoundedReadStatus::Ok && read != BoundedReadStatus::Missing) {
-        const char* why = read == BoundedReadStatus::NotRegular ? "it is not a regular file"
-                          : read == BoundedReadStatus::TooLarge ? "it is too large for a settings file"
-                                                                : "it cannot be read";
-        return "cannot read the settings file " + path + " (" + why +
-               "); nothing printed. Make it readable, or move it away to print with the defaults "
-               "(設定ファイルを読み込めません)";
-    }
-    QTemporaryDir scratch;
-    setProgramFolder(scratch.path().toStdString());
-    QFile copy(QString::fromStdString(programGlobals().settingsPath()));
-    if (read == BoundedReadStatus::Ok &&
-        (!copy.open(QIODevice::WriteOnly) || copy.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))) {
-        setProgramFolder(home);
-        return "cannot copy the settings file to a temporary folder: " + copy.errorString().toStdString();
-    }
-    copy.close();
-    WriteMissingPrintDefaults();
-    LoadPrintSettings(paper ? *paper : roundToInt(parseSettingNumber(ReadSetting("", "YOUSI"))));
-    setProgramFolder(home);
-    return {};
+    const BoundedReadStatus read = LoadPrintSettingsOverDefaults(paper);
+    if (read == BoundedReadStatus::Ok || read == BoundedReadStatus::Missing)
+        return {};
+    const char* why = read == BoundedReadStatus::NotRegular ? "it is not a regular file"
+                      : read == BoundedReadStatus::TooLarge ? "it is too large for a settings file"
+                                                            : "it cannot be read";
+    return "cannot read the settings file " + programGlobals().settingsPath() + " (" + why +
+           "); nothing printed. Make it readable, or move it away to print with the defaults "
+           "(設定ファイルを読み込めません)";
 }
 
 } // namespace

@@ -136,7 +136,9 @@ StartUpOutcome StartUp(const std::string& version, const FrameMetrics& metrics)
     out.yTwips = settingInt("Y");
     out.xTwips = settingInt("X");
 
-    LoadPrintSettings(settingInt("YOUSI"));
+    // Over the defaults: a file that cannot be read or was cut short must not
+    // print with zeroes in place of the margins and fonts.
+    LoadPrintSettingsOverDefaults(std::nullopt);
 
     g.idTokens = asciiUpper(ReadSetting("", "ID")) + " ";
     g.imeKana = settingInt("IMEKANA");

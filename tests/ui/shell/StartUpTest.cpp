@@ -390,5 +390,12 @@ TEST_F(StartUpTest, SettingsThatCannotBeWrittenAreSaidOnceAndTheProgramStarts)
         EXPECT_EQ(fake.shown[0].text.rfind("設定ファイル「" + home.file("RADOVARU.ini") + "」", 0), 0u)
             << r.name << ": " << fake.shown[0].text;
         EXPECT_NE(fake.shown[0].text.find(r.says), std::string::npos) << r.name << ": " << fake.shown[0].text;
+        // Printing goes on with the defaults, not with zeroes for every margin and font.
+        const PrintSettings& ps = printSettings();
+        EXPECT_EQ(ps.printableBorder, 3) << r.name;
+        EXPECT_EQ(ps.titleDecoration, 1) << r.name;
+        EXPECT_GT(ps.paper.pageWidth, 0) << r.name;
+        EXPECT_GT(ps.paper.headFontSize, 0) << r.name;
+        EXPECT_FALSE(ps.paper.dataFontName.empty()) << r.name;
     }
 }
