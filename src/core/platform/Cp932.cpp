@@ -408,6 +408,20 @@ std::string unencodableMessage(char32_t c, std::string_view where)
            "別の文字に置き換えてください。";
 }
 
+char32_t windowsForm(char32_t c)
+{
+    switch (c) {
+    case 0x301C: return 0xFF5E; // 〜 -> ～
+    case 0x2212: return 0xFF0D; // − -> －
+    case 0x2016: return 0x2225; // ‖ -> ∥
+    case 0x2014: return 0x2015; // — -> ―
+    case 0x00A2: return 0xFFE0; // ¢ -> ￠
+    case 0x00A3: return 0xFFE1; // £ -> ￡
+    case 0x00AC: return 0xFFE2; // ¬ -> ￢
+    default: return c;
+    }
+}
+
 std::string normaliseUnixText(std::string_view utf8)
 {
     std::string out;
@@ -419,18 +433,7 @@ std::string normaliseUnixText(std::string_view utf8)
             ++i;
             continue;
         }
-        char32_t c = nextUtf8(utf8, i);
-        switch (c) {
-        case 0x301C: c = 0xFF5E; break; // 〜 -> ～
-        case 0x2212: c = 0xFF0D; break; // − -> －
-        case 0x2016: c = 0x2225; break; // ‖ -> ∥
-        case 0x2014: c = 0x2015; break; // — -> ―
-        case 0x00A2: c = 0xFFE0; break; // ¢ -> ￠
-        case 0x00A3: c = 0xFFE1; break; // £ -> ￡
-        case 0x00AC: c = 0xFFE2; break; // ¬ -> ￢
-        default: break;
-        }
-        appendUtf8(out, c);
+        appendUtf8(out, windowsForm(nextUtf8(utf8, i)));
     }
     return out;
 }

@@ -50,6 +50,8 @@ inline bool isStrayControl(char32_t c)
 // Maps the few characters in which Unix and Windows Japanese text differ
 // (U+301C to U+FF5E and so on) to the Windows form.
 std::string normaliseUnixText(std::string_view utf8);
+// The same for one character: its Windows form, or the character itself.
+char32_t windowsForm(char32_t c);
 
 // Code points <-> UTF-8. Invalid UTF-8 bytes become U+FFFD.
 std::u32string toU32(std::string_view utf8);

@@ -7,6 +7,8 @@
 #include "core/search/SchemaRecipe.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 #include <array>
 #include <initializer_list>
 #include <string>
@@ -390,11 +392,12 @@ std::size_t editorLength(V s)
 // but has a close form of (bullets, compatibility forms, invisible marks).
 U prepareText(std::string_view utf8)
 {
-    U text = toU32(normaliseUnixText(utf8));
+    // Decoded once; the Unix forms mapped as normaliseUnixText maps them.
+    U text = toU32(utf8);
     U out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
+        const char32_t c = windowsForm(text[i]);
         if (c >= 0x80 && !cp932CanHold(c)) {
             out += closestCp932Char(c);
             continue;
@@ -426,6 +429,62 @@ U prepareText(std::string_view utf8)
 // ---- Headings and the lines around them ---------------------------------------
 
 namespace words = recipewords;
+
+// A list of words looked for in every line of a paste: indexed by first
+// character, so a line is read once instead of once per word.
+class WordSet {
+public:
+    WordSet(std::initializer_list<V> list) { add(list.begin(), list.end()); }
+    explicit WordSet(words::Words list) { add(list.begin(), list.end()); }
+
+    // Any of the words occurs in s.
+    bool in(V s) const
+    {
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const char32_t c = s[i];
+            if (c < 0x10000 && !((first_[c >> 6] >> (c & 63)) & 1u))
+                continue;
+            if (const auto it = byFirst_.find(c); it != byFirst_.end())
+                for (V w : it->second)
+                    if (s.size() - i >= w.size() && s.compare(i, w.size(), w) == 0)
+                        return true;
+        }
+        return false;
+    }
+
+private:
+    template <typename It> void add(It b, It e)
+    {
+        for (; b != e; ++b) {
+            V w = *b;
+            if (w.empty())
+                continue;
+            if (w[0] < 0x10000)
+                first_[w[0] >> 6] |= std::uint64_t{1} << (w[0] & 63);
+            byFirst_[w[0]].push_back(w);
+        }
+    }
+    std::array<std::uint64_t, 1024> first_{};
+    std::unordered_map<char32_t, std::vector<V>> byFirst_;
+};
+
+const WordSet& pageWordSet()
+{
+    static const WordSet set(words::pageWords());
+    return set;
+}
+
+const WordSet& greetingSet()
+{
+    static const WordSet set(words::greetings());
+    return set;
+}
+
+const WordSet& nutrientNameSet()
+{
+    static const WordSet set(words::nutrientNames());
+    return set;
+}
 
 bool hasAnyOf(V s, words::Words list)
 {
@@ -590,13 +649,47 @@ bool startsWithNutrientValue(V line);
 
 // A line of nutrition values only: "1.7g", "塩分 1.7g", "カロリー",
 // "エネルギー 619kcal たんぱく質 24.0g", "(1人分 238kcal、塩分4.5g)".
+constexpr V kPanelFootnotes[] = {U"1人分あたり", U"1人当たり", U"1人分当たり", U"1人分", U"1食分", U"全量",
+                                 U"あたり",      U"当たり",    U"相当量",      U"目安",  U"約"};
+constexpr V kPanelMarks = U" 　.,、:：()（）[]【】/・-～~※*＊|";
+
+// The characters a line of the panel can consist of: those of the nutrients'
+// names, the footnotes and the units, digits and marks.
+bool panelCharsOnly(V t)
+{
+    static const auto chars = [] {
+        std::array<std::uint64_t, 1024> bits{};
+        auto add = [&](V w) {
+            for (char32_t c : w)
+                if (c < 0x10000)
+                    bits[c >> 6] |= std::uint64_t{1} << (c & 63);
+        };
+        for (V w : words::nutrientNames())
+            add(w);
+        for (V w : words::nutrientUnits())
+            add(w);
+        for (V w : kPanelFootnotes)
+            add(w);
+        add(kPanelMarks);
+        add(U"0123456789");
+        return bits;
+    }();
+    return std::all_of(t.begin(), t.end(),
+                       [](char32_t c) { return c < 0x10000 && ((chars[c >> 6] >> (c & 63)) & 1u); });
+}
+
 bool isNutrientLine(V line, bool bareAmountCounts)
 {
     V t = trimmed(line);
     if (t.empty() || t.size() > 80 || t.find(U'。') != npos)
         return false; // sentences are no panel: the common case, answered at once
+    // Without a digit or a nutrient's name no line is a value of the panel.
+    if (std::none_of(t.begin(), t.end(), isDigit) && !nutrientNameSet().in(t))
+        return false;
     if (startsWithNutrientValue(t))
         return true;
+    if (!panelCharsOnly(t))
+        return false; // a character no name, footnote or unit holds
     U rest(t);
     bool named = false;
     for (V w : words::nutrientNames())
@@ -605,8 +698,7 @@ bool isNutrientLine(V line, bool bareAmountCounts)
             rest = replaceAll(rest, w, U"");
         }
     bool footnote = false;
-    for (V w : {V(U"1人分あたり"), V(U"1人当たり"), V(U"1人分当たり"), V(U"1人分"), V(U"1食分"), V(U"全量"),
-                V(U"あたり"), V(U"当たり"), V(U"相当量"), V(U"目安"), V(U"約")}) {
+    for (V w : kPanelFootnotes) {
         if (has(rest, w)) {
             footnote = footnote || w != V(U"約");
             rest = replaceAll(rest, w, U"");
@@ -624,7 +716,7 @@ bool isNutrientLine(V line, bool bareAmountCounts)
             digit = true;
             continue;
         }
-        if (V(U" 　.,、:：()（）[]【】/・-～~※*＊|").find(c) != npos)
+        if (kPanelMarks.find(c) != npos)
             continue;
         return false;
     }
@@ -676,9 +768,15 @@ U outsideBrackets(V s)
     return out;
 }
 
+const WordSet& ingredientsWordSet()
+{
+    static const WordSet set{U"ざいりょう", U"材 量", U"材料", U"材 料", U"用意するもの"};
+    return set;
+}
+
 bool isIngredientsHeadingLine(V s)
 {
-    if (!hasAny(s, {U"ざいりょう", U"材 量", U"材料", U"材 料", U"用意するもの"}))
+    if (!ingredientsWordSet().in(s))
         return false;
     if (has(s, U":") || !hasAny(s, {U"費", U"の", U"に", U"を", U"は", U"が", U"全"}))
         return true;
@@ -987,7 +1085,7 @@ bool acceptableTitle(V line)
         return false;
     if (hasAny(t, {U"。", U":", U"：", U"、", U"@", U"http"}))
         return false;
-    if (hasAnyOf(t, words::greetings()) || hasAnyOf(t, words::pageWords()))
+    if (greetingSet().in(t) || pageWordSet().in(t))
         return false;
     if (equalsAnyOf(headingCore(t), words::pageLabels()) || equalsAnyOf(t, words::pageLabels()))
         return false;
@@ -1033,11 +1131,11 @@ bool acceptableFirstTitle(V line)
 // unless it is the site's furniture or an address line.
 bool acceptableDescription(V line)
 {
-    if (hasAnyOf(line, words::pageWords()) || equalsAnyOf(headingCore(line), words::pageLabels()))
+    if (pageWordSet().in(line) || equalsAnyOf(headingCore(line), words::pageLabels()))
         return false;
     if (endsWith(line, U"さん") || endsWith(line, U"様") || endsWith(line, U"へ") || endsWith(line, U"さま"))
         return false;
-    if (hasAnyOf(line, words::greetings()) && line.size() < 12)
+    if (greetingSet().in(line) && line.size() < 12)
         return false;
     return std::count_if(line.begin(), line.end(), hasMeaning) >= 2;
 }
@@ -1187,7 +1285,7 @@ bool linkLike(V t)
 void Analysis::releaseTail()
 {
     for (U& l : heldTail) {
-        if (hasAnyOf(l, words::pageWords()) || std::count_if(l.begin(), l.end(), hasMeaning) < 2)
+        if (pageWordSet().in(l) || std::count_if(l.begin(), l.end(), hasMeaning) < 2)
             continue;
         description.push_back(std::move(l));
     }
@@ -1205,7 +1303,7 @@ bool nextDishName(V t)
 
 bool Analysis::endsMethod(V t, std::size_t indent) const
 {
-    if (hasAnyOf(t, words::pageWords()) || hasAnyOf(t, words::greetings()))
+    if (pageWordSet().in(t) || greetingSet().in(t))
         return true;
     if (lastStepFinishes)
         return true;
@@ -1294,6 +1392,17 @@ void Analysis::openIngredients()
     reachedIngredients = true;
 }
 
+// "㌍", "キロカロリ" or "kcal" in any case: the units of the calories.
+bool mayHoldCalories(V s)
+{
+    if (has(s, U"㌍") || has(s, U"キロカロリ"))
+        return true;
+    for (std::size_t i = 0; i + 4 <= s.size(); ++i)
+        if ((s[i] | 0x20) == U'k' && (s[i + 1] | 0x20) == U'c' && (s[i + 2] | 0x20) == U'a' && (s[i + 3] | 0x20) == U'l')
+            return true;
+    return false;
+}
+
 void Analysis::line(U s)
 {
     ++lineIndex;
@@ -1324,10 +1433,12 @@ void Analysis::line(U s)
         nutrientText = U(pendingNutrient) + U' ' + s;
         pendingNutrient = {};
     }
-    if (calories.empty())
+    // The units and keywords are looked for first: most lines hold none, and
+    // reading a number copies the line.
+    if (calories.empty() && mayHoldCalories(nutrientText))
         calories = extractNumber(nutrientText, noWords, U".0123456789～", calorieUnits);
     auto nutrient = [&](U& value, V keyword) {
-        if (value.empty())
+        if (value.empty() && has(nutrientText, keyword))
             value = extractNumber(nutrientText, std::vector<V>{keyword}, V(), gramUnits);
     };
     nutrient(protein, U"蛋白質");
@@ -1338,7 +1449,12 @@ void Analysis::line(U s)
         if (trimmed(s) == w)
             pendingNutrient = w;
 
-    if (hasAny(s, {U"和風", U"和食"}))
+    static const WordSet classWords{U"和風", U"和食", U"洋風", U"洋食", U"中華", U"フレンチ", U"イタリア", U"アジア",
+                                    U"離乳食", U"減塩食", U"格安", U"安い", U"タダ同然", U"普通", U"リッチ", U"豪華"};
+    const bool classified = classWords.in(s);
+    if (!classified)
+        ; // none of the words below: nothing to set
+    else if (hasAny(s, {U"和風", U"和食"}))
         cuisine = U"和風";
     else if (hasAny(s, {U"洋風", U"洋食"}))
         cuisine = U"洋風";
@@ -1351,12 +1467,16 @@ void Analysis::line(U s)
     else if (has(s, U"アジア"))
         cuisine = U"アジアン";
 
-    if (has(s, U"離乳食"))
+    if (!classified)
+        ;
+    else if (has(s, U"離乳食"))
         specialDiet = U"離乳食";
     else if (has(s, U"減塩食"))
         specialDiet = U"減塩食";
 
-    if (hasAny(s, {U"格安", U"安い", U"タダ同然"}))
+    if (!classified)
+        ;
+    else if (hasAny(s, {U"格安", U"安い", U"タダ同然"}))
         cost = U"格安";
     else if (has(s, U"普通"))
         cost = U"普通";
@@ -1399,7 +1519,7 @@ void Analysis::line(U s)
     const bool ingredientsHeading = isIngredientsHeadingLine(s) || headingOnly(s) == Heading::Ingredients;
     if (servingsHeading.empty()) {
         static const std::vector<V> servingUnits = splitList(U"人分,人前");
-        U found = extractNumber(s, noWords, U"一二三四五六七八九0123456789～", servingUnits);
+        U found = hasAny(s, {U"人分", U"人前"}) ? extractNumber(s, noWords, U"一二三四五六七八九0123456789～", servingUnits) : U();
         if (!found.empty()) {
             const bool footnote = !ingredientsHeading && hasAnyOf(s, words::nutritionContext());
             if (ingredientsHeading)
@@ -1433,9 +1553,10 @@ void Analysis::line(U s)
     }
 
     // Ingredients heading.
-    if (hasAny(s, {U"ざいりょう", U"材 量", U"材料", U"材 料", U"用意するもの"}) && !ingredientsHeading) {
+    const bool ingredientsWord = ingredientsWordSet().in(s);
+    if (ingredientsWord && !ingredientsHeading) {
         s = replaceAll(s, U"材 量", U"材 料"); // a sentence about the ingredients: no heading
-    } else if (hasAny(s, {U"ざいりょう", U"材 量", U"材料", U"材 料", U"用意するもの"})) {
+    } else if (ingredientsWord) {
         if (reachedIngredients && methodStarted && !steps.empty() && (!heldTail.empty() || lastStepFinishes)) {
             // The ingredients of a second recipe: the first one is complete.
             finished = true;
@@ -1453,7 +1574,7 @@ void Analysis::line(U s)
                 rest.remove_prefix(1);
             s = U(rest);
             if (std::all_of(s.begin(), s.end(), isHeadingMark) || quantityOnly(s) || outsideBrackets(s).empty()
-                || headingOnly(original) == Heading::Ingredients || hasAnyOf(s, words::pageWords())
+                || headingOnly(original) == Heading::Ingredients || pageWordSet().in(s)
                 || endsWith(trimmed(s), U"人分") || endsWith(trimmed(s), U"人前") || tableHeader(s))
                 s.clear(); // only the brackets of "【材料】" or the serving count were left
             openIngredients();
@@ -1477,9 +1598,10 @@ void Analysis::line(U s)
     // Method heading: the words of old anywhere in a short line, or any of
     // the method headings standing alone. A sentence that mentions 作り方
     // ("…材料、作り方、ポイントを解説します。") is none.
+    static const WordSet methodWords{U"下ごしらえ1", U"作 り 方", U"手順1", U"下準備", U"作り方", U"つくりかた",
+                                     U"手　順", U"【 COOKING!", U"調理手順"};
     bool methodHeading = equalsAny(s, {U"下ごしらえ:", U"さあ、つくりますぞ:"}) || startsWith(s, U"作り方")
-                         || hasAny(s, {U"下ごしらえ1", U"作 り 方", U"手順1", U"下準備", U"作り方", U"つくりかた",
-                                       U"手　順", U"【 COOKING!", U"調理手順"});
+                         || methodWords.in(s);
     // A sentence, wherever its full stop stands, is no heading.
     const bool prose = has(original, U"。") || (original.size() > 25 && has(original, U"、"));
     if (methodHeading && prose && !has(original, U":"))
@@ -1520,12 +1642,13 @@ void Analysis::line(U s)
         state = Method;
 
     // Memo heading.
+    static const WordSet memoWords{U"**Point", U"＜感想＞", U"＜アドバイス!＞", U"一言メモ", U"＜一言＞", U"☆point☆",
+                                   U"♪Tip", U"【ポイント】", U"ワンポイント:", U"注意点:", U"◎アドバイス",
+                                   U"◆今日のコツ！"};
     bool memoHeading = equalsAny(s, {U"1人分の栄養価", U"ちょっと一言", U"ポイントはここ", U"アドバイス",
                                      U"おいしくつくるヒント:", U"★ポイント"})
                        || trimmed(s) == U"ポイント"
-                       || hasAny(s, {U"**Point", U"＜感想＞", U"＜アドバイス!＞", U"一言メモ", U"＜一言＞", U"☆point☆",
-                                     U"♪Tip", U"【ポイント】", U"ワンポイント:", U"注意点:", U"◎アドバイス",
-                                     U"◆今日のコツ！"})
+                       || memoWords.in(s)
                        || startsWithMemoWord(s);
     const bool tipInMethod = stateBefore == Method && state == Method && alone != Heading::Memo && startsWithMemoWord(s);
     if (!titleLine && tipInMethod) {
