@@ -150,6 +150,19 @@ void scanUtf8(std::string_view s, bool& valid, bool& multibyte)
     multibyte = multibyte || std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
+// A file that a text editor saved as UTF-8: valid UTF-8 throughout, with
+// characters beyond ASCII. Read as CP932 it would list and print garbage.
+bool isUtf8TextFile(const std::string& path)
+{
+    RecipeFileReader in(path);
+    bool utf8 = true;
+    bool multibyte = false;
+    RecipeLine line;
+    while (utf8 && in.nextLine(line))
+        scanUtf8(line.raw, utf8, multibyte);
+    return utf8 && multibyte;
+}
+
 std::string mergeKeyOfRaw(const std::string& raw, bool* ok)
 {
     RecipeRecord r;
@@ -238,6 +251,12 @@ std::string notCp932WriteMessage(const std::string& path)
 {
     return "レシピファイル「" + path + "」はシフトJIS（CP932）のファイルではないため、書き込めません。"
            + kLineEnd + "ファイルは変更前のままです。";
+}
+
+std::string notCp932OpenMessage(const std::string& path)
+{
+    return "レシピファイル「" + path + "」はシフトJIS（CP932）のファイルではないため、開けません。" + kLineEnd
+           + "文字コードをシフトJISにして保存し直してから開いてください。";
 }
 
 // ---------------------------------------------------------------- messages
@@ -358,6 +377,13 @@ FileOpResult SwitchRecipeFileTo(const std::string& chosen, const ListRefresher& 
     FileOpResult result;
     if (chosen.empty() || !isFile(chosen)) {
         result.status = FileOpStatus::Cancelled;
+        return result;
+    }
+    // The file the list shows stays: a UTF-8 file is not turned into garbage.
+    if (isUtf8TextFile(chosen)) {
+        result.status = FileOpStatus::Refused;
+        result.message = notCp932OpenMessage(chosen);
+        warn(result.message);
         return result;
     }
     std::string stored = StoredPath(chosen);

@@ -55,6 +55,8 @@ void noteListedFile(const std::string& localPath);
 bool listedFileChanged();
 std::string changedOutsideMessage(const std::string& path);
 std::string notCp932WriteMessage(const std::string& path);
+// A UTF-8 recipe file is not opened: the message that says so.
+std::string notCp932OpenMessage(const std::string& path);
 
 // Refills the recipe list and returns its number of rows.
 using ListRefresher = std::function<int()>;

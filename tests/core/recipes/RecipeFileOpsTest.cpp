@@ -166,6 +166,22 @@ TEST(SwitchRecipeFile, StoresThePathRelativeToTheProgramFolder)
                                                + "」\r\n\r\n    レシピ数：7\r\n") << r.name;
         EXPECT_EQ(f.dialogs.shown[0].request.filter, kRecipeFileFilter);
     }
+    // A file saved as UTF-8 by a text editor is not listed as garbage: the
+    // current file stays, and the user is told how to open it.
+    {
+        Fixture f;
+        f.useFile("RADOVARU.csv", kHeader);
+        writeBytes(f.home.file("utf8.csv"), "@TITLE=mine\r\n" + std::string(kColumnHeaderLine) + "\r\n"
+                                                 + rec("肉", "豚", "角煮") + "\r\n");
+        f.dialogs.files = {f.home.file("utf8.csv")};
+        int refreshed = 0;
+        EXPECT_EQ(SwitchRecipeFile([&] { ++refreshed; return 1; }).status, FileOpStatus::Refused);
+        EXPECT_EQ(refreshed, 0);
+        EXPECT_EQ(recipeFile().storedPath, "RADOVARU.csv");
+        EXPECT_EQ(ReadSetting("", "FILE"), "");
+        EXPECT_EQ(f.dialogs.lastMessage(), notCp932OpenMessage(f.home.file("utf8.csv")));
+        EXPECT_NE(f.dialogs.lastMessage().find("シフトJIS（CP932）のファイルではないため、開けません"), std::string::npos);
+    }
     // Cancel and a file that vanished change nothing.
     Fixture f;
     f.useFile("RADOVARU.csv", kHeader);
