@@ -150,19 +150,6 @@ void scanUtf8(std::string_view s, bool& valid, bool& multibyte)
     multibyte = multibyte || std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
-// A file that a text editor saved as UTF-8: valid UTF-8 throughout, with
-// characters beyond ASCII. Read as CP932 it would list and print garbage.
-bool isUtf8TextFile(const std::string& path)
-{
-    RecipeFileReader in(path);
-    bool utf8 = true;
-    bool multibyte = false;
-    RecipeLine line;
-    while (utf8 && in.nextLine(line))
-        scanUtf8(line.raw, utf8, multibyte);
-    return utf8 && multibyte;
-}
-
 std::string mergeKeyOfRaw(const std::string& raw, bool* ok)
 {
     RecipeRecord r;
@@ -178,6 +165,19 @@ std::string sortKeyOfRaw(const std::string& raw)
 }
 
 } // namespace
+
+// A file that a text editor saved as UTF-8: valid UTF-8 throughout, with
+// characters beyond ASCII. Read as CP932 it would list and print garbage.
+bool IsUtf8RecipeFile(const std::string& path)
+{
+    RecipeFileReader in(path);
+    bool utf8 = true;
+    bool multibyte = false;
+    RecipeLine line;
+    while (utf8 && in.nextLine(line))
+        scanUtf8(line.raw, utf8, multibyte);
+    return utf8 && multibyte;
+}
 
 // ---------------------------------------------------------------- state
 
@@ -380,7 +380,7 @@ FileOpResult SwitchRecipeFileTo(const std::string& chosen, const ListRefresher& 
         return result;
     }
     // The file the list shows stays: a UTF-8 file is not turned into garbage.
-    if (isUtf8TextFile(chosen)) {
+    if (IsUtf8RecipeFile(chosen)) {
         result.status = FileOpStatus::Refused;
         result.message = notCp932OpenMessage(chosen);
         warn(result.message);

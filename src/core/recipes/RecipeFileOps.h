@@ -55,6 +55,9 @@ void noteListedFile(const std::string& localPath);
 bool listedFileChanged();
 std::string changedOutsideMessage(const std::string& path);
 std::string notCp932WriteMessage(const std::string& path);
+// Whether the file is one a text editor saved as UTF-8 (valid UTF-8 with
+// characters beyond ASCII), which read as CP932 would show garbage.
+bool IsUtf8RecipeFile(const std::string& localPath);
 // A UTF-8 recipe file is not opened: the message that says so.
 std::string notCp932OpenMessage(const std::string& path);
 

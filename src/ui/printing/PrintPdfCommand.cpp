@@ -6,6 +6,7 @@
 #include "ui/printing/QtPrintOutput.h"
 #include "core/platform/BoundedRead.h"
 #include "core/platform/Cp932.h"
+#include "core/recipes/RecipeFileOps.h"
 #include "core/recipes/RecipeRecord.h"
 #include "core/base/CommandLine.h"
 #include "core/base/SettingsFile.h"
@@ -139,6 +140,10 @@ int runPrintPdfCommand(const CommandLine& cl)
     }
     if (!QFileInfo(QString::fromStdString(request.source.recipeFile)).isFile()) {
         std::fprintf(stderr, "radovaru: レシピファイルがありません: %s\n", request.source.recipeFile.c_str());
+        return 1;
+    }
+    if (IsUtf8RecipeFile(request.source.recipeFile)) {
+        std::fprintf(stderr, "radovaru: %s\n", notCp932OpenMessage(request.source.recipeFile).c_str());
         return 1;
     }
     // As the print button with an empty list: a file without recipes is refused, not

@@ -81,6 +81,8 @@ TEST(PdfCommandWidgetTest, RefusalsWriteNothing)
     const std::string out = home.file("no.pdf");
     radovaru::test::writeBytes(home.file("none.csv"), "@TITLE=\r\n" + encodeCp932("主材料,副材料,料理名,").bytes + "\r\n");
     EXPECT_EQ(run({"--print-pdf", out, "--file", home.file("none.csv")}), 1) << "no recipes, nothing to print";
+    radovaru::test::writeBytes(home.file("utf8.csv"), "主材料,副材料,料理名,\r\n肉,豚肉,角煮\r\n");
+    EXPECT_EQ(run({"--print-pdf", out, "--file", home.file("utf8.csv")}), 1) << "saved as UTF-8: garbage on paper";
     EXPECT_EQ(run({"--print-pdf", out, "--file", csv, "--paper", "15", "--mode", "1"}), 1);
     EXPECT_EQ(run({"--print-pdf", out, "--file", home.file("missing.csv")}), 1);
     EXPECT_EQ(run({"--print-pdf", out, "--file", csv, "--layout", "6"}), 2);
