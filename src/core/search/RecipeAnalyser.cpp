@@ -177,7 +177,11 @@ bool oneCharRepeated(V s)
 {
     if (s.size() < 2)
         return false;
-    return std::all_of(s.begin(), s.end(), [&](char32_t c) { return c == s[0]; });
+    if (std::all_of(s.begin(), s.end(), [&](char32_t c) { return c == s[0]; }))
+        return true;
+    // "* * *", "- - -": a separator spaced out.
+    return s.size() >= 3 && s[0] != U' ' && std::all_of(s.begin(), s.end(), [&](char32_t c) { return c == s[0] || c == U' '; })
+           && std::count(s.begin(), s.end(), s[0]) >= 3;
 }
 
 // ---- Numbers -------------------------------------------------------------
@@ -613,8 +617,9 @@ int leadingStepNumber(V line)
     V t = trimmed(line);
     if (t.empty())
         return 0;
+    // "①の耐熱容器に…" refers to the result of step 1; it is no step number.
     if (isCircledNumber(t[0]))
-        return static_cast<int>(t[0] - 0x2460) + 1;
+        return t.size() > 1 && V(U"のにをとでがは").find(t[1]) != npos ? 0 : static_cast<int>(t[0] - 0x2460) + 1;
     std::size_t i = 0;
     bool bracket = false;
     if (t[0] == U'(' || t[0] == U'【' || t[0] == U'[') {
@@ -778,7 +783,12 @@ bool isIngredientsHeadingLine(V s)
 {
     if (!ingredientsWordSet().in(s))
         return false;
-    if (has(s, U":") || !hasAny(s, {U"費", U"の", U"に", U"を", U"は", U"が", U"全"}))
+    if (has(s, U":"))
+        return true;
+    // "身近な材料で作る麻婆豆腐です。": a sentence, though none of the particles.
+    if (V t = trimmed(s); t.size() > 12 && endsWith(t, U"。"))
+        return false;
+    if (!hasAny(s, {U"費", U"の", U"に", U"を", U"は", U"が", U"全"}))
         return true;
     // "カレーライスの写真 [材料] -6人分-": the heading in brackets of its own.
     for (std::size_t open = s.find_first_of(U"【[［<＜〈≪"); open != npos; open = s.find_first_of(U"【[［<＜〈≪", open + 1)) {
@@ -796,6 +806,9 @@ bool isIngredientsHeadingLine(V s)
     if (e > b && V(U"】]］>＞〉").find(t[e - 1]) != npos)
         --e;
     const U outside = outsideBrackets(t.substr(b, e - b));
+    // "秘伝だれの材料(作りやすい分量)": the ingredients of a part of the dish.
+    if (outside.size() <= 20 && endsWith(trimmed(outside), U"の材料"))
+        return true;
     return outside.size() <= 12 && hasAny(outside, {U"材料", U"材 料"})
            && !hasAny(outside, {U"費", U"の", U"に", U"を", U"は", U"が", U"全"});
 }
@@ -834,7 +847,7 @@ bool quantityOnly(V s)
     }
     U rest;
     for (char32_t c : core)
-        if (!isDigit(c) && V(U"一二三四五六七八九十約～~-/・ ").find(c) == npos)
+        if (!isDigit(c) && V(U"一二三四五六七八九十約各～~-/・ ").find(c) == npos)
             rest += c;
     if (rest.empty())
         return false;
@@ -876,6 +889,13 @@ U quotedAtEnd(U t)
     V v = trimmed(t);
     if (v.size() < 3)
         return t;
+    // "長野県「凍み大根とにしんの煮物」JA大北女性部": a short label on each side.
+    if (const std::size_t a = v.find(U'「'); a != npos && a > 0 && a <= 12) {
+        const std::size_t b = v.find(U'」', a + 1);
+        if (b != npos && b + 1 < v.size() && v.size() - b - 1 <= 12 && v.find(U'「', b) == npos
+            && V(U"のをがはもとにで").find(v[b + 1]) == npos && b > a + 2)
+            return U(v.substr(a + 1, b - a - 1));
+    }
     const char32_t close = v.back();
     const char32_t open = close == U'」' ? U'「' : close == U'』' ? U'『' : 0;
     if (!open)
@@ -938,6 +958,12 @@ U titleForm(V line)
     }
     if (hyphen && i > 1 && i < v.size() && v[i] == U' ')
         v = trimmed(v.substr(i));
+    // "ナスの甘酒漬けの作り方", "麻婆豆腐の簡単レシピ": the recipe of the dish.
+    for (V suffix : {V(U"の作り方"), V(U"のつくり方"), V(U"の簡単レシピ"), V(U"の基本レシピ"), V(U"のレシピ")})
+        if (endsWith(v, suffix) && std::count_if(v.begin(), v.end() - static_cast<std::ptrdiff_t>(suffix.size()), hasMeaning) >= 2) {
+            v = trimmed(v.substr(0, v.size() - suffix.size()));
+            break;
+        }
     // "素朴な薄焼きクッキー(約10~15枚)": the yield in brackets is no part of the name.
     if (!v.empty() && (v.back() == U')' || v.back() == U'）')) {
         const std::size_t open = v.find_last_of(U"(（");
@@ -970,6 +996,12 @@ U withoutLeadingLabel(V line)
     V rest = trimmed(t.substr(close + 1));
     if (std::count_if(rest.begin(), rest.end(), hasMeaning) < 2)
         return U(t);
+    // "【麻婆豆腐の簡単レシピ】子どもも喜ぶ味付け!": the catchphrase follows the name.
+    if (V(U"!！♪").find(rest.back()) != npos) {
+        V label = trimmed(t.substr(1, close - 1));
+        if (std::count_if(label.begin(), label.end(), hasMeaning) >= 2)
+            return U(label);
+    }
     return U(rest);
 }
 
@@ -1033,6 +1065,8 @@ bool sentenceLike(V s)
 
 bool hasAmount(V s);
 
+constexpr V kBracketUnits[] = {U"g", U"ml", U"cc", U"個", U"枚", U"本"};
+
 bool ingredientLike(V s)
 {
     // An ingredient carries no energy: "カレーライス 512kcal. 塩分2.6g" is a heading.
@@ -1051,10 +1085,15 @@ bool ingredientLike(V s)
     if (hasAny(s, {U"大さじ", U"小さじ", U"少々", U"適量", U"適宜", U"ひとつまみ", U"カップ"}))
         return true;
     V t = trimmed(s);
-    // "1本(200～250g)": the amount in brackets follows the amount.
+    // "1本(200～250g)": the amount in brackets follows the amount;
+    // "鶏もも肉(100g)": the amount itself in brackets.
     if (!t.empty() && (t.back() == U')' || t.back() == U'）'))
-        if (std::size_t open = t.find_last_of(U"(（"); open != npos && open > 0)
+        if (std::size_t open = t.find_last_of(U"(（"); open != npos && open > 0) {
+            V inner = t.substr(open + 1, t.size() - open - 2);
+            if (!inner.empty() && inner.size() <= 10 && isDigit(inner[0]) && std::any_of(std::begin(kBracketUnits), std::end(kBracketUnits), [&](V u) { return endsWith(inner, u); }))
+                return true;
             t = trimmed(t.substr(0, open));
+        }
     // A trailing amount: digits and a unit at the end of the line.
     for (V unit : {V(U"g"), V(U"kg"), V(U"ml"), V(U"cc"), V(U"個"), V(U"本"), V(U"枚"), V(U"切れ"), V(U"かけ"),
                    V(U"片"), V(U"袋"), V(U"パック"), V(U"束"), V(U"合"), V(U"尾"), V(U"杯"), V(U"株"), V(U"玉"),
@@ -1090,6 +1129,12 @@ bool acceptableTitle(V line)
     if (equalsAnyOf(headingCore(t), words::pageLabels()) || equalsAnyOf(t, words::pageLabels()))
         return false;
     if (endsWithAnyOf(t, words::sentenceEndings()) || endsWithAnyOf(t, words::articleEndings()))
+        return false;
+    // "…をつくりました!": a sentence with an exclamation is still a sentence.
+    V bare = t;
+    while (!bare.empty() && V(U"!！♪").find(bare.back()) != npos)
+        bare.remove_suffix(1);
+    if (bare.size() != t.size() && endsWithAnyOf(bare, words::sentenceEndings()))
         return false;
     if (endsWith(t, U"さん") || endsWith(t, U"様") || endsWith(t, U"へ") || endsWith(t, U"より") || endsWith(t, U"さま"))
         return false;
@@ -1183,6 +1228,7 @@ struct Analysis {
     bool methodMarked = false;     // the first step carried a number or a bullet
     int methodMarker = 0;          // which: 1 a number or letter, 2 a bullet
     bool lastStepSentence = false; // the last step ended with a full stop
+    bool lastStepShort = false;    // ... or was a short heading of its own
     bool inSubList = false;        // bullets under a numbered heading
     bool lastStepComplete = false; // the last step ended as a sentence ends
     bool lastStepFinishes = false; // ... with "完成", "できあがり"
@@ -1219,7 +1265,7 @@ bool startsNumberedMethod(V t)
     static constexpr V afterOne = U" 　.．)）】〉]〕}〕］｝＞≫";
     return (t.size() >= 2 && t[0] == U'1' && afterOne.find(t[1]) != npos
             && !((t[1] == U'.' || t[1] == U'．') && t.size() > 2 && isDigit(t[2])))
-           || startsWith(t, U"①") || startsWith(t, U"【1】") || startsWith(t, U"(1)");
+           || (startsWith(t, U"①") && leadingStepNumber(t) == 1) || startsWith(t, U"【1】") || startsWith(t, U"(1)");
 }
 
 // "(a)玉ねぎを切る。": steps lettered instead of numbered.
@@ -1298,7 +1344,12 @@ bool nextDishName(V t)
 {
     if (t.size() > 20 || V(U"るすくうむぐぶつぬ").find(t.back()) != npos || !acceptableTitle(t))
         return false;
-    return dishLike(titleForm(t));
+    // Known to the dish or ingredient tables: a hint ("チン") is not enough
+    // beside a sub-heading such as "レンチン".
+    const U name = titleForm(t);
+    U g, i;
+    classifyIngredient(name, g, i);
+    return classifyDish(name) || !g.empty() || !i.empty();
 }
 
 bool Analysis::endsMethod(V t, std::size_t indent) const
@@ -1309,8 +1360,10 @@ bool Analysis::endsMethod(V t, std::size_t indent) const
         return true;
     if (blankBefore && nextDishName(t))
         return true;
+    // Under a numbered heading that is no sentence ("4 調味料を混ぜる") the
+    // lines are its work.
     if (methodMarked)
-        return lastStepComplete && indent <= lastStepIndent;
+        return lastStepComplete && (lastStepSentence || methodMarker != 1 || !lastStepShort) && indent <= lastStepIndent;
     return blankBefore && endsWithAnyOf(t, words::chatEndings());
 }
 
@@ -1510,8 +1563,11 @@ void Analysis::line(U s)
     if (state == TitleLine) {
         firstTitleLine = s;
         firstTitleAcceptable = acceptableFirstTitle(s);
-        decorationsToSpaces(s, true);
-        title = trimmed(s);
+        // The line itself keeps its marks: "…です。" must still read as a
+        // sentence to the tests below.
+        U shown = s;
+        decorationsToSpaces(shown, true);
+        title = trimmed(shown);
         state = AfterTitle;
         titleLine = true;
     }
@@ -1624,6 +1680,10 @@ void Analysis::line(U s)
         releaseTail();
         s = afterHeading;
         state = Method;
+    } else if (methodHeading && methodStarted && !heldTail.empty() && stateBefore == Method) {
+        // "赤大根の甘酢づけの作り方" after the last step: the next recipe.
+        heldTail.push_back(U(trimmed(s)));
+        s.clear();
     } else if (methodHeading && (has(s, U":") || !has(s, U"が"))) {
         std::size_t p = s.find(U"作り方");
         if (p != npos && trimmed(s).size() > 5)
@@ -1660,7 +1720,7 @@ void Analysis::line(U s)
         }
         s.clear();
     } else if (!titleLine && (memoHeading || alone == Heading::Memo)) {
-        releaseTail();
+        // The held lines wait: a step number after the tip gives them back.
         for (V cut : {V(U"ワンポイント:"), V(U"コメント:")})
             if (std::size_t p = s.find(cut); p != npos)
                 s.erase(0, p + cut.size());
@@ -1698,10 +1758,24 @@ void Analysis::line(U s)
     if (state == Ingredients && (methodFlag == 0 || !methodHeadingLine) && lineIndex >= lastNumberedStart
         && ingredientLines >= 2 && !s.empty()) {
         V t = trimmed(s);
-        if ((endsWith(t, U"。") || t.size() > 30) && t.size() >= 12 && !ingredientLike(t)) {
+        if ((endsWith(t, U"。") || t.size() > 30) && t.size() >= 12 && !ingredientLike(t)
+            && V(U"※*＊").find(t[0]) == npos) {
             state = Method;
             methodFlag = 2;
             methodStarted = true;
+            // "野菜と鶏肉を入れる" just above: the heading of this first step,
+            // a verb where an ingredient would name a food.
+            const std::size_t end = ingredients.size() > 0 ? ingredients.size() - 1 : 0;
+            const std::size_t start = ingredients.rfind(kBreak, end > 0 ? end - 1 : 0);
+            const std::size_t from = start == npos ? 0 : start + 1;
+            if (end > from) {
+                const U last = ingredients.substr(from, end - from);
+                if (last.size() <= 20 && !hasAmount(last) && V(U"るすくむうぐぶつ").find(last.back()) != npos) {
+                    ingredients.resize(from);
+                    steps += last;
+                    steps += kBreak;
+                }
+            }
         }
     }
 
@@ -1723,7 +1797,7 @@ void Analysis::line(U s)
     // Collect the line by the section it belongs to.
     switch (state) {
     case AfterTitle:
-        if (trimmed(s) != title && !isNutrientLine(s, true))
+        if (!titleLine && trimmed(s) != title && !isNutrientLine(s, true))
             description.emplace_back(trimmed(s));
         break;
     case Ingredients:
@@ -1792,6 +1866,7 @@ void Analysis::line(U s)
         lastStepComplete = completeStep(t);
         lastStepFinishes = finishesDish(t);
         lastStepSentence = !t.empty() && V(U"。!！♪)）").find(t.back()) != npos;
+        lastStepShort = t.size() <= 20;
         if (!bareNumberBefore)
             lastStepIndent = indent;
         if (number)
