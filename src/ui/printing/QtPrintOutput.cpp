@@ -37,6 +37,24 @@ private:
     T old_;
 };
 
+// Whether a file is there that a PDF must not replace: anything but a
+// regular file, or one with content that is no PDF. A slip of the name must
+// not put the run in place of the recipe file, the settings or a photograph.
+bool holdsSomethingElse(const std::string& path)
+{
+    const QFileInfo info(QString::fromStdString(path));
+    if (!info.exists())
+        return false;
+    if (!info.isFile())
+        return true;
+    if (info.size() == 0)
+        return false;
+    QFile f(info.absoluteFilePath());
+    if (!f.open(QIODevice::ReadOnly))
+        return false; // the write will say why it cannot replace it
+    return !f.read(5).startsWith("%PDF-");
+}
+
 void applySheet(QPrinter& printer, const SheetChoice& sheet)
 {
     printer.setPageLayout(QPageLayout(QPageSize(sheet.size), sheet.orientation, QMarginsF()));
@@ -88,6 +106,8 @@ std::string printOutputMessage(PrintOutputError error, const std::string& target
     case PrintOutputError::PrinterMissing:
         return "プリンターが見つかりません" + (target.empty() ? std::string() : ": " + target);
     case PrintOutputError::PrintFailed: return "印刷できませんでした: " + target + why;
+    case PrintOutputError::NotAPdf:
+        return "「" + target + "」は PDF ファイルではないため、上書きしません。\n別の名前で保存してください。";
     }
     return {};
 }
@@ -122,6 +142,11 @@ PrintRunReport printToDestination(const PrintDestination& dest, const PrintRunRe
         // end then replaces the target in one step.
         // A link keeps pointing at the PDF: its target is replaced.
         pdfTarget = replacementTarget(QFileInfo(QString::fromStdString(dest.pdfPath)).absoluteFilePath().toStdString());
+        if (holdsSomethingElse(pdfTarget)) {
+            report.end = RunEnd::Refused;
+            report.error = printOutputMessage(PrintOutputError::NotAPdf, dest.pdfPath);
+            return report;
+        }
         std::string name = temporaryTemplateFor(pdfTarget);
         const int fd = mkostemp(name.data(), O_CLOEXEC);
         if (fd < 0) {

@@ -16,7 +16,7 @@
 namespace radovaru {
 
 // Why a run's output could not be made.
-enum class PrintOutputError { CannotCreatePdf, CannotWritePdf, PdfNotWhole, PrinterMissing, PrintFailed };
+enum class PrintOutputError { CannotCreatePdf, CannotWritePdf, PdfNotWhole, PrinterMissing, PrintFailed, NotAPdf };
 // The user's message for each; `target` is the PDF path or the printer name,
 // `reason` the system's words where there are some.
 std::string printOutputMessage(PrintOutputError error, const std::string& target,

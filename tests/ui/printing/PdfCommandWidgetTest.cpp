@@ -144,6 +144,37 @@ TEST(PdfCommandWidgetTest, SettingsFileCutShortPrintsWithDefaultsForWhatItLacks)
     EXPECT_EQ(radovaru::test::readBytes(ini), cut);
 }
 
+TEST(PdfCommandWidgetTest, OnlyAPdfIsReplaced)
+{
+    // A slip of the name must not put the PDF in place of the collection,
+    // the settings or a photograph: those are refused and stay as they were.
+    TempHome home;
+    const std::string csv = recipes(home, 2);
+    radovaru::test::writeBytes(home.file("RADOVARU.ini"), "[RADOVARU]\r\nYOUSI=0\r\n");
+    radovaru::test::writeBytes(home.file("0001.bmp"), "BM photo");
+    QDir().mkpath(QString::fromStdString(home.file("folder.pdf")));
+    struct Row { const char* name; std::string target; };
+    const Row rows[] = {
+        {"the recipe file printed", csv},
+        {"the settings file", home.file("RADOVARU.ini")},
+        {"a photograph", home.file("0001.bmp")},
+        {"a folder", home.file("folder.pdf")},
+    };
+    for (const Row& r : rows) {
+        const bool folder = QFileInfo(QString::fromStdString(r.target)).isDir();
+        const std::string before = folder ? std::string() : radovaru::test::readBytes(r.target);
+        EXPECT_EQ(run({"--print-pdf", r.target, "--file", csv}), 1) << r.name;
+        if (!folder)
+            EXPECT_EQ(radovaru::test::readBytes(r.target), before) << r.name;
+    }
+    // An earlier PDF and an empty file are replaced.
+    for (const char* bytes : {"%PDF-1.4 earlier run", ""}) {
+        radovaru::test::writeBytes(home.file("out.pdf"), bytes);
+        EXPECT_EQ(run({"--print-pdf", home.file("out.pdf"), "--file", csv}), 0) << bytes;
+        EXPECT_EQ(pdfPages(home.file("out.pdf")).first, 2) << bytes;
+    }
+}
+
 TEST(PdfCommandWidgetTest, SampleCollectionInEveryLayout)
 {
     // tests/data/printing: nine printable recipes, one "印刷不要", two bitmaps.
