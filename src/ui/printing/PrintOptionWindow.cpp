@@ -513,7 +513,9 @@ void PrintOptionWindow::paperClicked(int position)
     if (loading_ || position < 0)
         return;
     printSettings().paperIndex = position;
-    LoadPrintSettings(position);
+    // Over the defaults: a settings file that cannot be read must not turn
+    // the paper's margins and fonts into zeroes for the next print.
+    LoadPrintSettingsOverDefaults(position);
     refresh();
     const std::string advice = adviceFor(position);
     if (!advice.empty())

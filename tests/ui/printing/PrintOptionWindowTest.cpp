@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QKeyEvent>
@@ -176,6 +178,21 @@ TEST_F(PrintOptionWindowTest, PaperPickReloadsAndAdvises)
     pick("Cmb_Yousi", 6);
     EXPECT_EQ(fake.lastMessage(), kA5Advice);
     EXPECT_EQ(printSettings().fourUpLayout, 0);
+}
+
+TEST_F(PrintOptionWindowTest, PaperPickOnAnUnreadableSettingsFileTakesTheDefaults)
+{
+    // The settings file is in the way as a folder (root reads any file, so
+    // a file without read permission would not show it).
+    open(0);
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(home.file("RADOVARU.ini"))));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(home.file("RADOVARU.ini"))));
+    pick("Cmb_Yousi", 10);
+    EXPECT_EQ(printSettings().paperIndex, 10);
+    EXPECT_EQ(text("Txt_y_head"), "18");
+    EXPECT_GT(printSettings().paper.pageWidth, 0);
+    EXPECT_GT(printSettings().paper.dataFontSize, 0);
+    EXPECT_EQ(printSettings().printableBorder, 3);
 }
 
 TEST_F(PrintOptionWindowTest, TypingInThePaperBoxChangesNothing)
