@@ -944,6 +944,8 @@ U withoutLeadingNumber(U t)
     return U(trimmed(v.substr(i)));
 }
 
+bool dishLike(V name);
+
 U titleForm(V line)
 {
     U t = withoutNutrients(quotedAtEnd(withoutCredit(withoutLeadingLabel(line))));
@@ -964,6 +966,9 @@ U titleForm(V line)
             v = trimmed(v.substr(0, v.size() - suffix.size()));
             break;
         }
+    // "サバ味噌レシピ": the dish, then the word for a recipe.
+    if (endsWith(v, U"レシピ") && v.size() > 4 && dishLike(trimmed(v.substr(0, v.size() - 3))))
+        v = trimmed(v.substr(0, v.size() - 3));
     // "素朴な薄焼きクッキー(約10~15枚)": the yield in brackets is no part of the name.
     if (!v.empty() && (v.back() == U')' || v.back() == U'）')) {
         const std::size_t open = v.find_last_of(U"(（");
@@ -1225,6 +1230,8 @@ struct Analysis {
     // comments, credits, links, the next recipe) is held here; a step that
     // continues the numbering gives the held lines back to the method.
     std::vector<U> heldTail;
+    std::vector<bool> heldEnds;    // held for a reason that ends a method for sure
+    int returnedTails = 0;         // times held lines came back with the next number
     bool methodMarked = false;     // the first step carried a number or a bullet
     int methodMarker = 0;          // which: 1 a number or letter, 2 a bullet
     bool lastStepSentence = false; // the last step ended with a full stop
@@ -1243,8 +1250,14 @@ struct Analysis {
     void finish();
     bool collectCandidate(V s, int descriptionIndex);
     void openIngredients();
-    void releaseTail();
-    bool endsMethod(V t, std::size_t indent) const;
+    void releaseTail(bool atEnd = false);
+    int endsMethod(V t, std::size_t indent) const;
+    bool endsForSure(V t) const;
+    void hold(U t, bool forSure)
+    {
+        heldTail.push_back(std::move(t));
+        heldEnds.push_back(forSure);
+    }
 };
 
 bool hasAmount(V s);
@@ -1328,14 +1341,25 @@ bool linkLike(V t)
 
 // The lines after the method that did not return to it: the page's own
 // furniture goes, the rest (a comment, a credit) is kept in the description.
-void Analysis::releaseTail()
+void Analysis::releaseTail(bool atEnd)
 {
-    for (U& l : heldTail) {
+    // A page that writes each step as a number and paragraphs under it does
+    // so for its last step too: those paragraphs stay, up to the page's own
+    // lines.
+    std::size_t kept = 0;
+    if (atEnd && returnedTails >= 2)
+        while (kept < heldTail.size() && !heldEnds[kept] && !pageWordSet().in(heldTail[kept])) {
+            steps += heldTail[kept++];
+            steps += kBreak;
+        }
+    for (std::size_t i = kept; i < heldTail.size(); ++i) {
+        U& l = heldTail[i];
         if (pageWordSet().in(l) || std::count_if(l.begin(), l.end(), hasMeaning) < 2)
             continue;
         description.push_back(std::move(l));
     }
     heldTail.clear();
+    heldEnds.clear();
 }
 
 // "肉うどん" alone after a blank line below the steps: the next recipe's name.
@@ -1352,19 +1376,24 @@ bool nextDishName(V t)
     return classifyDish(name) || !g.empty() || !i.empty();
 }
 
-bool Analysis::endsMethod(V t, std::size_t indent) const
+// The page's furniture, a greeting, chat or the next dish's name.
+bool Analysis::endsForSure(V t) const
 {
-    if (pageWordSet().in(t) || greetingSet().in(t))
-        return true;
-    if (lastStepFinishes)
-        return true;
-    if (blankBefore && nextDishName(t))
-        return true;
+    return pageWordSet().in(t) || greetingSet().in(t)
+           || (blankBefore && (nextDishName(t) || endsWithAnyOf(t, words::chatEndings())));
+}
+
+// 0: the line goes on with the method; 1: it may follow the last step (it
+// comes back if the numbering goes on); 2: the method has ended for sure.
+int Analysis::endsMethod(V t, std::size_t indent) const
+{
+    if (endsForSure(t) || lastStepFinishes)
+        return 2;
     // Under a numbered heading that is no sentence ("4 調味料を混ぜる") the
     // lines are its work.
     if (methodMarked)
-        return lastStepComplete && (lastStepSentence || methodMarker != 1 || !lastStepShort) && indent <= lastStepIndent;
-    return blankBefore && endsWithAnyOf(t, words::chatEndings());
+        return lastStepComplete && (lastStepSentence || methodMarker != 1 || !lastStepShort) && indent <= lastStepIndent ? 1 : 0;
+    return 0;
 }
 
 bool hasAmount(V s)
@@ -1682,7 +1711,7 @@ void Analysis::line(U s)
         state = Method;
     } else if (methodHeading && methodStarted && !heldTail.empty() && stateBefore == Method) {
         // "赤大根の甘酢づけの作り方" after the last step: the next recipe.
-        heldTail.push_back(U(trimmed(s)));
+        hold(U(trimmed(s)), true);
         s.clear();
     } else if (methodHeading && (has(s, U":") || !has(s, U"が"))) {
         std::size_t p = s.find(U"作り方");
@@ -1846,7 +1875,8 @@ void Analysis::line(U s)
         const bool bareNumberBefore = steps.size() >= 2 && steps.back() == U'.' && isDigit(steps[steps.size() - 2]);
         if (!heldTail.empty()) {
             if (!marked || (number != 0 && number <= lastStep)) {
-                heldTail.push_back(std::move(t));
+                const bool forSure = endsForSure(t);
+                hold(std::move(t), forSure);
                 break;
             }
             // The numbering goes on: what was held was part of the method.
@@ -1855,8 +1885,10 @@ void Analysis::line(U s)
                 steps += kBreak;
             }
             heldTail.clear();
-        } else if (!marked && !bareNumberBefore && !steps.empty() && endsMethod(t, indent)) {
-            heldTail.push_back(std::move(t));
+            heldEnds.clear();
+            ++returnedTails;
+        } else if (const int end = !marked && !bareNumberBefore && !steps.empty() ? endsMethod(t, indent) : 0; end != 0) {
+            hold(std::move(t), end == 2);
             break;
         }
         if (steps.empty()) {
@@ -1896,7 +1928,7 @@ void Analysis::line(U s)
 
 void Analysis::finish()
 {
-    releaseTail();
+    releaseTail(true);
     // The first line is the title unless it reads as no dish name; then the
     // best line before the ingredients takes its place.
     if (!titleHint.empty()) {

@@ -180,6 +180,9 @@ TEST(RecipeAnalyserPages, MethodEndsWhereThePageGoesOn)
          "鶏の照り焼き\n・ 鶏もも肉(100g)\n・ しょうゆ(大さじ1)\n・ みりん(大さじ1)\n野菜と鶏肉を入れる\n耐熱容器に白菜と鶏もも肉を入れる。\n①の容器にしょうゆを入れる。\n",
          {{F(ingredients), "鶏もも肉(100g)\nしょうゆ(大さじ1)\nみりん(大さじ1)"},
           {F(steps), "野菜と鶏肉を入れる\n耐熱容器に白菜と鶏もも肉を入れる。\n①の容器にしょうゆを入れる。"}}},
+        {"numbered headings with paragraphs: the last step keeps its paragraph",
+         "ポテトサラダ\n材料(6人分)\n・じゃがいも……3個\n作り方\n1. じゃがいもを切る。\n\n皮をむいて小さめに切ります。\n\n2. 野菜を切る。\n\n玉ねぎは薄切りにします。\n\n3. 加熱します。\n\n電子レンジで4分加熱します。\n",
+         {{F(steps), "1. じゃがいもを切る。\n皮をむいて小さめに切ります。\n2. 野菜を切る。\n玉ねぎは薄切りにします。\n3. 加熱します。\n電子レンジで4分加熱します。"}}},
         {"a line after a ● between numbered steps comes back with the next number",
          "豚肉のみそ焼き\n材料\n豚肉 2枚\n作り方\n(1)筋を切る。\n焼く前に小麦粉をまぶす。\n(2)焼く。\n",
          {{F(steps), "(1)筋を切る。\n焼く前に小麦粉をまぶす。\n(2)焼く。"}}},
@@ -262,6 +265,8 @@ TEST(RecipeAnalyserPages, DishNamesInTheirPageShapes)
         {"the name quoted between two labels",
          "長野県「凍み大根とにしんの煮物」JA女性部\n冬の寒さを利用して作ります。\n材料(4人分)\n凍み大根 | 15g |\n",
          {{F(title), "凍み大根とにしんの煮物"}}},
+        {"the word for a recipe after the dish",
+         "きょうの料理\n\n豚肉のみそ焼きレシピ\n\n材料: 2人分\n\n材料\n・豚肉:2枚\n", {{F(title), "豚肉のみそ焼き"}}},
         {"肉じゃが ends in が and is still a dish",
          "ゆきこさん\n\n肉じゃが\n材料(4人分)\nじゃがいも 4個\n", {{F(title), "肉じゃが"}}},
     });
