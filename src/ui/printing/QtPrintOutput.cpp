@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -55,6 +56,16 @@ bool holdsSomethingElse(const std::string& path)
     return !f.read(5).startsWith("%PDF-");
 }
 
+// The paper the printer is set up for: QPrinter keeps the page size it
+// started with (the locale's, A4) when a printer is chosen, whatever paper
+// the queue defaults to.
+void applyPrinterDefaultMedia(QPrinter& printer)
+{
+    const QPageSize size = QPrinterInfo::printerInfo(printer.printerName()).defaultPageSize();
+    if (size.isValid())
+        printer.setPageSize(size);
+}
+
 void applySheet(QPrinter& printer, const SheetChoice& sheet)
 {
     printer.setPageLayout(QPageLayout(QPageSize(sheet.size), sheet.orientation, QMarginsF()));
@@ -84,6 +95,8 @@ std::optional<PrinterMedia> destinationMedia(const PrintDestination& dest)
         applySheet(printer, *dest.sheet);
     else if (auto stored = storedPrinterSheet(printer.printerName().toStdString()))
         printer.setPageLayout(*stored);
+    else
+        applyPrinterDefaultMedia(printer);
     QPageLayout layout = printer.pageLayout();
     layout.setUnits(QPageLayout::Millimeter);
     PrinterMedia media;
@@ -172,6 +185,8 @@ PrintRunReport printToDestination(const PrintDestination& dest, const PrintRunRe
             applySheet(printer, *dest.sheet);
         else if (auto stored = storedPrinterSheet(printer.printerName().toStdString()))
             printer.setPageLayout(*stored); // the user's page set-up for this printer
+        else
+            applyPrinterDefaultMedia(printer);
     }
 
     // A PDF has no unprintable border; the page keeps the border the

@@ -343,3 +343,27 @@ TEST(CupsPrintWindowTest, JobsArriveAsPdfPagesWithTheDishNames)
     EXPECT_TRUE(run(tool("pdfinfo"), {file}).contains(QRegularExpression("Pages:\\s+1\\b")));
     cups.lpadmin({"-x", QString::fromStdString(queue)}, &code);
 }
+
+TEST(CupsPrintWindowTest, APrinterWithoutPageSetUpPrintsOnItsDefaultPaper)
+{
+    // A queue set up for A5 refills: the run checks and prints on A5, not on
+    // the A4 the toolkit starts with.
+    PrivateCups cups;
+    if (!cups.start())
+        GTEST_SKIP() << "skipped: " << cups.skipReason.toStdString();
+    const std::string queue = "radovaru_a5_" + std::to_string(getpid());
+    int code = 0;
+    const QString out = cups.lpadmin({"-p", QString::fromStdString(queue), "-E", "-v", cups.deviceUri(), "-P",
+                                      cups.ppdPath(), "-o", "PageSize=A5"},
+                                     &code);
+    ASSERT_EQ(code, 0) << out.toStdString();
+    radovaru::test::TempHome home; // no page set-up stored for the queue
+
+    PrintDestination dest;
+    dest.printer = queue;
+    const std::optional<PrinterMedia> media = destinationMedia(dest);
+    ASSERT_TRUE(media.has_value());
+    EXPECT_NEAR(media->sizeMm.width(), 148, 1);
+    EXPECT_NEAR(media->sizeMm.height(), 210, 1);
+    cups.lpadmin({"-x", QString::fromStdString(queue)}, &code);
+}
