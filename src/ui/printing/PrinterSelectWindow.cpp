@@ -1,4 +1,5 @@
 #include "ui/printing/PrinterSelectWindow.h"
+#include "ui/printing/QtPrintOutput.h"
 
 #include "core/platform/PrinterServices.h"
 #include "core/platform/Dialogs.h"
@@ -120,7 +121,7 @@ bool runPrinterPageSetup(const std::string& name, QWidget* parent)
     QPrinter printer(QPrinter::HighResolution);
     printer.setPrinterName(QString::fromStdString(name));
     if (auto stored = storedPrinterSheet(name))
-        printer.setPageLayout(*stored);
+        applyPageLayout(printer, *stored);
     const bool accepted = g_pageSetupRunner ? g_pageSetupRunner(printer, parent)
                                             : QPageSetupDialog(&printer, parent).exec() == QDialog::Accepted;
     if (!accepted)

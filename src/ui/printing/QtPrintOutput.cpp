@@ -24,6 +24,14 @@
 
 namespace radovaru {
 
+void applyPageLayout(QPrinter& printer, const QPageLayout& layout)
+{
+    if (printer.setPageLayout(layout))
+        return;
+    printer.setPageSize(layout.pageSize());
+    printer.setPageOrientation(layout.orientation());
+}
+
 namespace {
 
 // Restores a program-wide value when the run ends, however it ends.
@@ -68,7 +76,7 @@ void applyPrinterDefaultMedia(QPrinter& printer)
 
 void applySheet(QPrinter& printer, const SheetChoice& sheet)
 {
-    printer.setPageLayout(QPageLayout(QPageSize(sheet.size), sheet.orientation, QMarginsF()));
+    applyPageLayout(printer, QPageLayout(QPageSize(sheet.size), sheet.orientation, QMarginsF()));
 }
 
 std::function<std::optional<PrinterMedia>(const PrintDestination&)> g_mediaProbe;
@@ -94,7 +102,7 @@ std::optional<PrinterMedia> destinationMedia(const PrintDestination& dest)
     if (dest.sheet)
         applySheet(printer, *dest.sheet);
     else if (auto stored = storedPrinterSheet(printer.printerName().toStdString()))
-        printer.setPageLayout(*stored);
+        applyPageLayout(printer, *stored);
     else
         applyPrinterDefaultMedia(printer);
     QPageLayout layout = printer.pageLayout();
@@ -184,7 +192,7 @@ PrintRunReport printToDestination(const PrintDestination& dest, const PrintRunRe
         if (dest.sheet)
             applySheet(printer, *dest.sheet);
         else if (auto stored = storedPrinterSheet(printer.printerName().toStdString()))
-            printer.setPageLayout(*stored); // the user's page set-up for this printer
+            applyPageLayout(printer, *stored); // the user's page set-up for this printer
         else
             applyPrinterDefaultMedia(printer);
     }

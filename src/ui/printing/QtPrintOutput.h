@@ -6,12 +6,15 @@
 #include "core/printing/SheetChoice.h"
 
 #include <QMarginsF>
+#include <QPageLayout>
 #include <QSizeF>
 
 #include <functional>
 #include <optional>
 
 #include <string>
+
+class QPrinter;
 
 namespace radovaru {
 
@@ -38,6 +41,12 @@ struct PrintDestination {
 // The sheet a printer destination prints on: its sheet, else the page
 // set-up remembered for the printer, else the printer's default media; with
 // the printer's unprintable margins. None for a PDF or a missing printer.
+// Sets the sheet and its orientation. QPrinter::setPageLayout refuses a
+// layout whose margins are below the printer's own, as any real printer's
+// are (it would keep the sheet it had): size and orientation are then set
+// apart; the canvas prints full-page in any case.
+void applyPageLayout(QPrinter& printer, const QPageLayout& layout);
+
 struct PrinterMedia {
     std::string printer; // the queue's name (the default printer's, when none was chosen)
     QSizeF sizeMm;       // in its orientation

@@ -367,3 +367,48 @@ TEST(CupsPrintWindowTest, APrinterWithoutPageSetUpPrintsOnItsDefaultPaper)
     EXPECT_NEAR(media->sizeMm.height(), 210, 1);
     cups.lpadmin({"-x", QString::fromStdString(queue)}, &code);
 }
+
+TEST(CupsPrintWindowTest, APageSetUpIsTakenOnAPrinterWithMargins)
+{
+    // Real printers cannot print to the paper's edge. The page set-up the
+    // user made (A4 landscape for two A5 pages) must still be the sheet, or
+    // the run asks for it again and again and prints portrait.
+    PrivateCups cups;
+    if (!cups.start())
+        GTEST_SKIP() << "skipped: " << cups.skipReason.toStdString();
+    QTemporaryDir dir;
+    QFile from(cups.ppdPath());
+    ASSERT_TRUE(from.open(QIODevice::ReadOnly));
+    QByteArray ppd = from.readAll();
+    ppd.replace("*ImageableArea A4/A4: \"0 0 595 842\"", "*ImageableArea A4/A4: \"12 12 583 830\"");
+    ppd.replace("*HWMargins: 0 0 0 0", "*HWMargins: 12 12 12 12");
+    // Nor does it take any size of paper: only the sizes it lists.
+    const QByteArray custom = "*CustomPageSize True:";
+    const qsizetype at = ppd.indexOf(custom);
+    ASSERT_GE(at, 0);
+    ppd.remove(at, ppd.indexOf("*End", at) + 4 - at);
+    ppd.replace("*VariablePaperSize: True", "*VariablePaperSize: False");
+    QList<QByteArray> lines = ppd.split('\n');
+    lines.removeIf([](const QByteArray& l) { return l.contains("ParamCustomPageSize") || l.contains("MaxMedia"); });
+    ppd = lines.join('\n');
+    const QString withMargins = dir.path() + "/margins.ppd";
+    QFile to(withMargins);
+    ASSERT_TRUE(to.open(QIODevice::WriteOnly) && to.write(ppd) == ppd.size());
+    to.close();
+    const std::string queue = "radovaru_margins_" + std::to_string(getpid());
+    int code = 0;
+    const QString out =
+        cups.lpadmin({"-p", QString::fromStdString(queue), "-E", "-v", cups.deviceUri(), "-P", withMargins}, &code);
+    ASSERT_EQ(code, 0) << out.toStdString();
+    radovaru::test::TempHome home;
+    ASSERT_TRUE(storePrinterSheet(queue, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF())).ok());
+
+    PrintDestination dest;
+    dest.printer = queue;
+    const std::optional<PrinterMedia> media = destinationMedia(dest);
+    ASSERT_TRUE(media.has_value());
+    EXPECT_NEAR(media->sizeMm.width(), 297, 1);
+    EXPECT_NEAR(media->sizeMm.height(), 210, 1);
+    EXPECT_GT(media->marginsMm.left(), 0) << "the queue's own margins";
+    cups.lpadmin({"-x", QString::fromStdString(queue)}, &code);
+}
