@@ -6,6 +6,8 @@
 #include "core/printing/PrintRun.h"
 #include "core/printing/PrintSession.h"
 #include "core/printing/SheetChoice.h"
+#include "core/recipes/RecipeFileOps.h"
+#include "ui/base/RecipeWindowLink.h"
 #include "ui/printing/PrinterSelectWindow.h"
 #include "ui/printing/QtPrintOutput.h"
 
@@ -85,6 +87,12 @@ bool confirmWithArrow(SheetPrompt prompt)
     return go;
 }
 
+std::string changedBeforePrintMessage(const std::string& path)
+{
+    return "レシピファイル「" + path + "」は、一覧を読み込んだ後に他のプログラムによって変更されました。\n"
+           "一覧を読み込み直しますので、印刷を始める行を選び直してください。";
+}
+
 void printClicked(QWidget* window)
 {
     auto* type = window->findChild<QComboBox*>("Cmb_Type");
@@ -99,6 +107,14 @@ void printClicked(QWidget* window)
         return;
     }
     const bool startAtSelection = fromSelected && fromSelected->isChecked();
+    // A file that another program rewrote since the list was filled numbers
+    // its recipes anew: the selected row would start the run at another
+    // recipe. The list is filled again for the user to choose from.
+    if (startAtSelection && listedFileChanged()) {
+        dialogs().message(changedBeforePrintMessage(currentRecipePath(window)), {}, MsgIcon::Exclamation);
+        selectCategory(window, range ? range->currentText().toStdString() : std::string("全て"), true);
+        return;
+    }
     if (startAtSelection && !list->currentItem())
         list->setCurrentRow(0);
 

@@ -52,6 +52,27 @@ TEST(RecipeWindowPrint, PreviewFromTheSelectedRow)
         EXPECT_EQ(pages, 2) << "D03 and D04, one a page";
         EXPECT_TRUE(fake.messages().empty()) << "no sheet prompt between preview pages";
         EXPECT_TRUE(w.isEnabled());
+
+        // Another program takes D01 out: the selected row (D03) is now the
+        // file's fourth record, and the run would start at D04.
+        std::string rewritten = encodeCp932("主材料,副材料,料理名,フラグ,").bytes + "\r\n";
+        for (int i = 2; i <= 4; ++i)
+            rewritten += encodeCp932("肉,豚肉,D0" + std::to_string(i) + ",0|0|0|0|0|0|0|,3,0,豚肉,焼く").bytes + "\r\n";
+        test::writeBytes(home.file("RADOVARU.csv"), rewritten);
+        pages = 0;
+        fake.clear();
+        w.findChild<QPushButton*>("Cmd_print")->click();
+        EXPECT_EQ(pages, 0) << "nothing printed from a row that names another recipe";
+        ASSERT_EQ(fake.messages().size(), 1u);
+        EXPECT_NE(fake.messages()[0].find("印刷を始める行を選び直してください"), std::string::npos);
+        EXPECT_EQ(list->count(), 3) << "the list is filled again";
+        EXPECT_TRUE(w.isEnabled());
+        // Chosen again, the run starts where the user points.
+        list->setCurrentRow(1);
+        fake.clear();
+        w.findChild<QPushButton*>("Cmd_print")->click();
+        EXPECT_EQ(pages, 2) << "D03 and D04";
+        EXPECT_TRUE(fake.messages().empty());
     }
     setOutputChooser({});
     setPreviewPresenter({});
