@@ -206,6 +206,10 @@ void RecipeWindow::showSelected()
         dialogs().message(kSelectFirst, {}, MsgIcon::Exclamation);
         return;
     }
+    // The rows of a list filled before another program rewrote the file
+    // name other recipes: the list is filled again instead.
+    if (changedOutside())
+        return;
     loadRecordIntoEditor(record);
 }
 

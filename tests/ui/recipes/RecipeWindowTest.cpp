@@ -490,8 +490,8 @@ TEST_F(RecipeWindowTest, AnotherProgramsLineSurvivesAndTheRightRecipeIsDeleted)
 {
     // While the window shows the file, a sync client puts a recipe first.
     const std::string aji = "魚,アジ,アジの塩焼き,0|0|0|0|0|0|0|,3,0,アジ,焼く,,,,,主菜,和風,普通,格安,,妻\r\n";
+    const std::string ours = fileBytes();
     const std::string theirs = sj(kHead + aji + kSaba + kTonjiru + kStew + kGyudon + kYasai);
-    writeBytes(home->file("RADOVARU.csv"), theirs);
 
     struct Step { const char* name; const char* button; int record; };
     const Step steps[] = {
@@ -500,7 +500,10 @@ TEST_F(RecipeWindowTest, AnotherProgramsLineSurvivesAndTheRightRecipeIsDeleted)
         {"add", "Cmd_Update_1", 3},
     };
     for (const Step& s : steps) {
+        writeBytes(home->file("RADOVARU.csv"), ours);
+        window->refreshRecipeList();
         showRecord(s.record); // 豚汁 in the list the window read
+        writeBytes(home->file("RADOVARU.csv"), theirs);
         get<QLineEdit>("Txt_key1")->setText(u("豚汁改"));
         fake.clear();
         fake.answers = {MsgAnswer::Ok, MsgAnswer::Ok};
@@ -511,8 +514,21 @@ TEST_F(RecipeWindowTest, AnotherProgramsLineSurvivesAndTheRightRecipeIsDeleted)
         expectIdle();
         // The list was read again: 豚汁 is record 4 now.
         EXPECT_EQ(listed(), (std::vector<int>{2, 3, 4, 5, 6, 7})) << s.name;
-        writeBytes(home->file("RADOVARU.csv"), theirs); // and changed once more
     }
+
+    // Shown from the old list, a row would name another recipe (豚汁's row
+    // is サバ's record now): the list is read again instead.
+    writeBytes(home->file("RADOVARU.csv"), ours);
+    window->refreshRecipeList();
+    showRecord(2); // サバの味噌煮
+    selectRecord(3); // 豚汁 in this list
+    writeBytes(home->file("RADOVARU.csv"), theirs);
+    fake.clear();
+    click("Cmd_Update_0");
+    EXPECT_EQ(fake.messages(), std::vector<std::string>{changedOutsideMessage(home->file("RADOVARU.csv"))});
+    EXPECT_EQ(text("Txt_key1"), u("サバの味噌煮")) << "the editor keeps what it showed";
+    EXPECT_EQ(listed(), (std::vector<int>{2, 3, 4, 5, 6, 7}));
+    expectIdle();
 
     fake.clear();
     window->refreshRecipeList();
