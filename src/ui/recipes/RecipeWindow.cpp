@@ -388,6 +388,9 @@ void RecipeWindow::buildControls()
     connect(Cmd_FileSearch, &QPushButton::clicked, this, [this] { findInRecipes(); });
     connect(cmd_serch, &QPushButton::clicked, this, [this] { runKeywordSearch(this); });
     connect(Command1, &QPushButton::clicked, this, [this] {
+        // Cards read the records by the numbers of the rows.
+        if (changedOutside())
+            return;
         if (List1->count() > 0 && List1->currentRow() < 0)
             List1->setCurrentRow(0);
         showRecipeCards(this);

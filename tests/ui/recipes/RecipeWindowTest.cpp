@@ -529,6 +529,25 @@ TEST_F(RecipeWindowTest, AnotherProgramsLineSurvivesAndTheRightRecipeIsDeleted)
     EXPECT_EQ(text("Txt_key1"), u("サバの味噌煮")) << "the editor keeps what it showed";
     EXPECT_EQ(listed(), (std::vector<int>{2, 3, 4, 5, 6, 7}));
     expectIdle();
+    // So are the photo cards, which read the records by the rows' numbers.
+    writeBytes(home->file("RADOVARU.csv"), ours);
+    window->refreshRecipeList();
+    writeBytes(home->file("RADOVARU.csv"), theirs);
+    fake.clear();
+    bool cardsShown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QWidget* m = QApplication::activeModalWidget(); m && m->objectName() == "QKRCP_DP") {
+            cardsShown = true;
+            m->close();
+        }
+    });
+    watch.start(0);
+    click("Command1");
+    watch.stop();
+    EXPECT_FALSE(cardsShown);
+    EXPECT_EQ(fake.messages(), std::vector<std::string>{changedOutsideMessage(home->file("RADOVARU.csv"))});
+    EXPECT_EQ(listed(), (std::vector<int>{2, 3, 4, 5, 6, 7}));
 
     fake.clear();
     window->refreshRecipeList();
