@@ -1054,6 +1054,54 @@ bool dishLike(V name)
     return hasAnyOf(name, words::dishHints());
 }
 
+bool acceptableTitle(V line);
+
+// "丼もの", "卵料理", "魚介のおかず" alone on a line: the site's shelf for the
+// dish, from its breadcrumbs or tags.
+bool categoryLine(V line)
+{
+    const U core = headingCore(line);
+    if (core.empty())
+        return false;
+    return equalsAnyOf(core, words::categoryLines()) || (core.size() <= 6 && endsWithAnyOf(core, words::categoryEndings()));
+}
+
+// "週末キッチン", "白ごはん.com", "まいの料理ブログ": the name of the site.
+bool siteName(V line)
+{
+    const U core = headingCore(line);
+    return !core.empty() && core.size() <= 20 && endsWithAnyOf(core, words::siteNameEndings());
+}
+
+// "スキ", "おすすめの特集": the page's own line after the recipe.
+bool furnitureLine(V line)
+{
+    const U core = headingCore(line);
+    return !core.empty() && equalsAnyOf(core, words::furnitureLines());
+}
+
+// "豚汁の材料（4人分）", "豚汁の作り方": the dish a heading names, or "".
+U headingDishName(V line)
+{
+    V t = trimmed(line);
+    if (t.size() > 40 || has(t, U"。") || has(t, U"、"))
+        return {};
+    for (V w : {V(U"の材料"), V(U"の作り方"), V(U"のつくり方"), V(U"の作りかた")}) {
+        const std::size_t p = t.find(w);
+        if (p == npos || p == 0)
+            continue;
+        V rest = t.substr(p + w.size());
+        // Only the serving count or marks may follow: "…の作り方もご紹介" is prose.
+        if (!std::all_of(rest.begin(), rest.end(), isHeadingMark) && !quantityOnly(rest))
+            return {};
+        U name = titleForm(t.substr(0, p));
+        if (std::count_if(name.begin(), name.end(), hasMeaning) < 2 || !acceptableTitle(name))
+            return {};
+        return name;
+    }
+    return {};
+}
+
 // "酒…小さじ2", "豚バラ肉・・・適量", "サラダ油 適宜": an ingredient with its amount.
 // A step written as a sentence: long, or a clause joined by "、" that ends
 // in a verb rather than an amount ("…しょうがをいれ、弱火にかける").
@@ -1169,7 +1217,7 @@ bool acceptableFirstTitle(V line)
     V raw = trimmed(line);
     if (raw.size() > 1 && raw[0] == U'第' && isDigit(raw[1]))
         return false;
-    if (!acceptableTitle(line))
+    if (!acceptableTitle(line) || siteName(line))
         return false;
     const U t = titleForm(line);
     if (endsWith(t, U"!") || endsWith(t, U"！") || endsWith(t, U"♪"))
@@ -1225,6 +1273,12 @@ struct Analysis {
     std::size_t linesSinceCandidate = 0;
     std::size_t ingredientLines = 0;
     int amountRun = 0; // ingredient-like lines in a row before any heading
+    // Dish names read from headings ("豚汁の材料", "豚汁の作り方").
+    std::vector<U> headingNames;
+    // A table of contents: its entries are headings met again below.
+    bool inContents = false;
+    std::vector<U> contentsEntries;
+    bool lastCandidateBacked = false; // a description or a rating followed it
 
     // The end of the method: what a page puts after the last step (its
     // comments, credits, links, the next recipe) is held here; a step that
@@ -1379,7 +1433,12 @@ bool nextDishName(V t)
 // The page's furniture, a greeting, chat or the next dish's name.
 bool Analysis::endsForSure(V t) const
 {
-    return pageWordSet().in(t) || greetingSet().in(t)
+    // A section the table of contents listed ("まとめ") is past the recipe;
+    // one read as a verb ("玉ねぎを炒める") heads a step.
+    const V bare = trimmed(t);
+    const bool listedSection = !bare.empty() && V(U"るすくうむぐぶつぬ").find(bare.back()) == npos
+                               && std::find(contentsEntries.begin(), contentsEntries.end(), bare) != contentsEntries.end();
+    return pageWordSet().in(t) || greetingSet().in(t) || furnitureLine(t) || listedSection
            || (blankBefore && (nextDishName(t) || endsWithAnyOf(t, words::chatEndings())));
 }
 
@@ -1394,6 +1453,40 @@ int Analysis::endsMethod(V t, std::size_t indent) const
     if (methodMarked)
         return lastStepComplete && (lastStepSentence || methodMarker != 1 || !lastStepShort) && indent <= lastStepIndent ? 1 : 0;
     return 0;
+}
+
+// "米もち" then "1個" reads as one ingredient; "A", "(たれ)", "合わせ調味料:" name a
+// group, not an ingredient, and take no amount.
+bool ingredientGroupLine(V t)
+{
+    if (t.size() == 1)
+        return t[0] < 0x3000;
+    if (headingCore(t).empty() || endsWith(t, U":"))
+        return true;
+    static constexpr V open = U"【[［<＜〈(（《", close = U"】]］>＞〉)）》";
+    const std::size_t o = open.find(t.front());
+    return o != npos && t.back() == close[o] && t.find(close[o]) == t.size() - 1;
+}
+
+// "○○のポイント", "おいしく作るコツ" alone on its line after the steps: the tips.
+bool tipHeading(V s)
+{
+    const U core = headingCore(s);
+    if (core.size() < 3 || core.size() > 16 || leadingStepNumber(s) != 0 || hasAny(core, {U"、", U"。", U" "}))
+        return false;
+    return endsWith(core, U"ポイント") || endsWith(core, U"コツ") || endsWith(core, U"のアドバイス");
+}
+
+// A rating, the favourites button or the time under a name: the recipe's
+// own panel. (A sentence below a line tells little: a story goes on so too.)
+bool backsName(V s)
+{
+    V t = trimmed(s);
+    if (hasAny(t, {U"お気に入り", U"調理時間", U"費用目安", U"つくれぽ", U"レビュー", U"件)", U"評価"}))
+        return true;
+    if (t.size() >= 3 && t.size() <= 4 && isDigit(t[0]) && t[1] == U'.' && isDigit(t[2]))
+        return true; // "4.6" stars
+    return false;
 }
 
 bool hasAmount(V s)
@@ -1423,7 +1516,7 @@ V withoutBullet(V t)
 
 bool Analysis::collectCandidate(V s, int descriptionIndex)
 {
-    if (reachedIngredients || methodStarted || candidates.size() >= 400)
+    if (reachedIngredients || methodStarted || candidates.size() >= 400 || siteName(s))
         return false;
     TitleCandidate c;
     U quoted = quotedRecipeName(s);
@@ -1442,7 +1535,10 @@ bool Analysis::collectCandidate(V s, int descriptionIndex)
     } else {
         return false;
     }
-    if (dishLike(c.text))
+    // A shelf of the site ("丼もの") is no dish, though it names food.
+    if (categoryLine(c.text))
+        c.score -= 2;
+    else if (dishLike(c.text))
         c.score += 2;
     if (endsWith(c.text, U"!") || endsWith(c.text, U"！") || endsWith(c.text, U"♪"))
         c.score -= 1;
@@ -1462,6 +1558,7 @@ bool Analysis::collectCandidate(V s, int descriptionIndex)
     c.description = descriptionIndex;
     candidates.push_back(std::move(c));
     linesSinceCandidate = 0;
+    lastCandidateBacked = false;
     return true;
 }
 
@@ -1499,6 +1596,27 @@ void Analysis::line(U s)
     toHalfWidth(s);
     if (oneCharRepeated(trimmed(s)) || tableRule(trimmed(s)))
         s.clear(); // a separator line
+    // A table of contents before the recipe lists headings met again below,
+    // where they count; listed, they are neither the dish nor its sections.
+    if (!reachedIngredients && !methodStarted && !s.empty()) {
+        V t = trimmed(s);
+        if (inContents) {
+            const bool again = std::any_of(contentsEntries.begin(), contentsEntries.end(),
+                                           [&](const U& e) { return startsWith(t, e); });
+            if (again || t.size() > 30 || has(t, U"。") || contentsEntries.size() >= 30) {
+                inContents = false;
+            } else {
+                contentsEntries.emplace_back(t);
+                blankBefore = false;
+                return;
+            }
+        } else if (coreIn(headingCore(t), words::contentsHeadings())) {
+            inContents = true;
+            contentsEntries.clear();
+            blankBefore = false;
+            return;
+        }
+    }
     const U original = s;
     const std::size_t indent = indentOf(s);
     const int stateBefore = state;
@@ -1602,6 +1720,9 @@ void Analysis::line(U s)
     }
 
     const bool ingredientsHeading = isIngredientsHeadingLine(s) || headingOnly(s) == Heading::Ingredients;
+    if (!methodStarted && headingNames.size() < 8 && has(s, U"の"))
+        if (U name = headingDishName(s); !name.empty())
+            headingNames.push_back(std::move(name));
     if (servingsHeading.empty()) {
         static const std::vector<V> servingUnits = splitList(U"人分,人前");
         U found = hasAny(s, {U"人分", U"人前"}) ? extractNumber(s, noWords, U"一二三四五六七八九0123456789～", servingUnits) : U();
@@ -1738,7 +1859,7 @@ void Analysis::line(U s)
                                      U"おいしくつくるヒント:", U"★ポイント"})
                        || trimmed(s) == U"ポイント"
                        || memoWords.in(s)
-                       || startsWithMemoWord(s);
+                       || startsWithMemoWord(s) || (methodStarted && tipHeading(s));
     const bool tipInMethod = stateBefore == Method && state == Method && alone != Heading::Memo && startsWithMemoWord(s);
     if (!titleLine && tipInMethod) {
         // "ポイント: にらは…" between the steps: a tip of one line, then the
@@ -1756,7 +1877,7 @@ void Analysis::line(U s)
         if (startsWithMemoWord(s))
             if (std::size_t p = s.find(U':'); p != npos)
                 s = U(trimmed(V(s).substr(p + 1)));
-        if (alone == Heading::Memo && s != U"1人分の栄養価")
+        if ((alone == Heading::Memo || (methodStarted && tipHeading(s))) && s != U"1人分の栄養価")
             s.clear();
         state = Memo;
     }
@@ -1808,6 +1929,13 @@ void Analysis::line(U s)
         }
     }
 
+    // A name followed by its description, its rating or its time is the
+    // page's dish, not a line of its menu.
+    if (!titleLine && state == AfterTitle && !candidates.empty() && !lastCandidateBacked && linesSinceCandidate == 0
+        && backsName(original)) {
+        candidates.back().score += 1;
+        lastCandidateBacked = true;
+    }
     if (!titleLine && state == AfterTitle) {
         if (!collectCandidate(s, static_cast<int>(description.size())) && !s.empty() && !isNutrientLine(s, true)
             && !quantityOnly(s))
@@ -1852,7 +1980,7 @@ void Analysis::line(U s)
             ingredients += t;
             ingredients += kBreak;
             ++ingredientLines;
-            lastIngredientHasAmount = hasAmount(t) || t.size() <= 1 || headingCore(t) != U(t);
+            lastIngredientHasAmount = hasAmount(t) || ingredientGroupLine(t);
         }
         break;
     case Method: {
@@ -1874,7 +2002,9 @@ void Analysis::line(U s)
         const bool marked = kind == 1 || (kind == 2 && (steps.empty() || methodMarker == 2 || inSubList));
         const bool bareNumberBefore = steps.size() >= 2 && steps.back() == U'.' && isDigit(steps[steps.size() - 2]);
         if (!heldTail.empty()) {
-            if (!marked || (number != 0 && number <= lastStep)) {
+            // After the page's own lines only the next step number goes on.
+            const bool ended = std::find(heldEnds.begin(), heldEnds.end(), true) != heldEnds.end();
+            if (!marked || (number != 0 && number <= lastStep) || (ended && number != lastStep + 1)) {
                 const bool forSure = endsForSure(t);
                 hold(std::move(t), forSure);
                 break;
@@ -1918,6 +2048,11 @@ void Analysis::line(U s)
         break;
     }
     case Memo:
+        // "このレシピに関連するキーワード" under the tips: the page goes on, the recipe not.
+        if (methodStarted && furnitureLine(s)) {
+            finished = true;
+            return;
+        }
         memo += s;
         memo += kBreak;
         break;
@@ -1949,11 +2084,33 @@ void Analysis::finish()
                 c.score += 1;
                 break;
             }
+    // "豚汁の材料", "豚汁の作り方": headings that name the dish twice name it
+    // for sure; once, they back a line that says the same.
+    for (std::size_t n = 0; n < headingNames.size(); ++n) {
+        const U& named = headingNames[n];
+        if (std::find(headingNames.begin(), headingNames.begin() + static_cast<std::ptrdiff_t>(n), named)
+            != headingNames.begin() + static_cast<std::ptrdiff_t>(n))
+            continue;
+        const auto times = std::count(headingNames.begin(), headingNames.end(), named);
+        bool found = false;
+        for (TitleCandidate& c : candidates)
+            if (c.text == named || (times >= 2 && has(c.text, named))) {
+                c.score += times >= 2 ? 3 : 1;
+                found = true;
+            }
+        if (!found && times >= 2) {
+            TitleCandidate h;
+            h.text = named;
+            h.score = 3;
+            candidates.push_back(std::move(h));
+        }
+    }
     std::size_t best = 0;
     for (std::size_t i = 1; i < candidates.size(); ++i)
         if (candidates[i].score > candidates[best].score)
             best = i; // a tie goes to the line met first
-    const bool firstIsDish = firstTitleAcceptable && dishLike(titleForm(title));
+    // A shelf of the site first ("煮物") gives way to a dish named below it.
+    const bool firstIsDish = firstTitleAcceptable && dishLike(titleForm(title)) && !categoryLine(title);
     const bool better = !candidates.empty() && candidates[best].score >= 2
                         && (!firstIsDish || candidates[best].score >= 100) && candidates[best].text != titleForm(title);
     if (!candidates.empty() && (!firstTitleAcceptable || better)) {

@@ -15,7 +15,9 @@ constexpr Word kMemo[] = {
     U"MEMO", U"Memo", U"memo", U"POINT", U"Point", U"point", U"Tips", U"TIPS", U"tips", U"ワンポイント",
     U"ワンポイントアドバイス", U"アドバイス", U"ヒント", U"一言メモ", U"ひとことメモ", U"注意", U"注意点",
     U"備考", U"補足", U"このレシピの生い立ち", U"保存方法", U"保存の目安", U"アレンジ", U"アレンジ方法",
-    U"一口アドバイス", U"ひとくちアドバイス", U"ひとことアドバイス", U"ワンポイントメモ",
+    U"一口アドバイス", U"ひとくちアドバイス", U"ひとことアドバイス", U"ワンポイントメモ", U"このレシピのポイント",
+    U"料理のコツ・ポイント", U"料理のコツ", U"おいしくなるコツ", U"美味しくなるコツ", U"レシピの生い立ち",
+    U"きっかけ", U"このレシピのきっかけ", U"作り方のポイント", U"調理のポイント",
 };
 
 constexpr Word kIngredients[] = {
@@ -72,6 +74,32 @@ constexpr Word kChatEndings[] = {
 
 constexpr Word kDishCategories[] = {U"料理", U"レシピ", U"おかず", U"献立", U"メニュー", U"一品", U"定番"};
 
+constexpr Word kCategoryLines[] = {
+    U"丼", U"丼もの", U"丼物", U"ご飯もの", U"ごはんもの", U"麺", U"麺類", U"パスタ", U"サラダ", U"スープ",
+    U"汁物", U"汁もの", U"鍋", U"鍋物", U"鍋もの", U"お菓子", U"スイーツ", U"デザート", U"パン", U"お弁当", U"弁当",
+    U"和食", U"洋食", U"中華", U"エスニック", U"おつまみ", U"作り置き", U"常備菜", U"煮物", U"炒め物", U"揚げ物",
+    U"焼き物", U"和え物", U"漬物", U"ドリンク", U"飲み物", U"ソース・たれ", U"たれ・ソース", U"卵", U"肉", U"魚",
+    U"野菜", U"きのこ", U"豆腐", U"ごはん",
+};
+
+constexpr Word kCategoryEndings[] = {U"料理", U"のおかず", U"おかず", U"もの", U"類"};
+
+constexpr Word kSiteNameEndings[] = {
+    U"キッチン", U"日記", U"ブログ", U"blog", U"Blog", U"BLOG", U"ダイアリー", U".com", U".jp", U".net", U"通信",
+    U"料理部", U"クラブ", U"倶楽部", U"食堂の記録", U"ごはん日記", U"の台所", U"ログ",
+};
+
+constexpr Word kFurnitureLines[] = {
+    U"スキ", U"Recommend", U"RECOMMEND", U"おすすめの特集", U"おすすめ特集", U"おすすめの献立", U"おすすめレシピ",
+    U"人気のカテゴリ", U"人気のレシピ", U"人気レシピ", U"このレシピに関連するキーワード", U"関連するキーワード",
+    U"読者になる", U"このブログの人気記事", U"コメントを書く", U"シェアする", U"この記事をシェア",
+    U"フォロー", U"フォローする", U"いいね", U"前の記事", U"次の記事",
+    U"よくある質問", U"このレシピを作った人", U"レビュー", U"つくれぽ", U"広告", U"PR", U"SNSでシェア",
+    U"他のレシピを見る", U"この記事を書いた人", U"プロフィール", U"目次",
+};
+
+constexpr Word kContents[] = {U"目次", U"もくじ", U"Contents", U"CONTENTS", U"この記事の目次", U"この記事の内容", U"INDEX"};
+
 constexpr Word kStaffLabels[] = {U"講師:", U"講師：", U"監修:", U"監修：", U"レシピ考案:", U"考案:"};
 
 constexpr Word kArticleEndings[] = {
@@ -118,5 +146,10 @@ Words completions() { return kCompletions; }
 Words chatEndings() { return kChatEndings; }
 Words staffLabels() { return kStaffLabels; }
 Words dishCategories() { return kDishCategories; }
+Words categoryLines() { return kCategoryLines; }
+Words categoryEndings() { return kCategoryEndings; }
+Words siteNameEndings() { return kSiteNameEndings; }
+Words furnitureLines() { return kFurnitureLines; }
+Words contentsHeadings() { return kContents; }
 
 } // namespace radovaru::recipewords

@@ -58,5 +58,17 @@ Words chatEndings();
 Words staffLabels();
 // Kinds of dish a heading names before the dish ("煮込み料理 豚肉のみそ煮込み").
 Words dishCategories();
+// A site's category of dishes alone on a line, as breadcrumbs and tags give
+// them ("丼もの", "卵料理", "パスタ"): a shelf, not the dish. `categoryEndings`
+// end such a short line ("肉料理", "魚介のおかず").
+Words categoryLines();
+Words categoryEndings();
+// The end of a site's or a blog's name ("週末キッチン", "白ごはん.com").
+Words siteNameEndings();
+// Lines a page puts after its recipe, matched as the whole line: buttons,
+// link lists, the next feature ("スキ", "おすすめの特集").
+Words furnitureLines();
+// The start of a table of contents: the headings listed under it come again.
+Words contentsHeadings();
 
 } // namespace radovaru::recipewords

@@ -373,3 +373,40 @@ TEST(RecipeAnalyserPages, ClipboardHtmlWithARecipeGivesItsFields)
     EXPECT_EQ(r.group, "鳥");
     EXPECT_EQ(r.item, "");
 }
+
+// How recipe sites build their pages around the dish: breadcrumbs and tags
+// name its shelf, a blog's name heads the page, headings repeat the dish's
+// name, a table of contents lists the sections, buttons follow the steps.
+TEST(RecipeAnalyserPages, PageShapesAroundTheRecipe)
+{
+    check({
+        {"a breadcrumb's category above the dish and its rating",
+         "サイト\nホーム\n丼もの\n親子丼\nお気に入り\n材料（1人前）\nごはん 200g\n作り方\n1. 煮る。\n",
+         {{F(title), "親子丼"}}},
+        {"a category line first gives way to the dish",
+         "卵料理\n基本のオムライス\n調理時間:20分\n材料(1人分)\n卵:2個\n作り方\n1. 焼く。\n",
+         {{F(title), "基本のオムライス"}}},
+        {"a blog's name first, a tag after the dish",
+         "週末キッチン\nきのこの和風パスタ\nパスタ\n■材料(1人分)\nしめじ 1/2パック\n■作り方\n1. 炒める。\n",
+         {{F(title), "きのこの和風パスタ"}}},
+        {"the dish named only by its headings",
+         "白ごはん.com\n豚汁の作り方\n具だくさんの汁物です。\n豚汁の材料(4人分)\n豚バラ肉 150g\n豚汁の作り方\n豚肉を炒める。\n",
+         {{F(title), "豚汁"}, {F(servings), "4"}, {F(ingredients), "豚バラ肉 150g"}, {F(steps), "豚肉を炒める。"}}},
+        {"a table of contents is no recipe",
+         "無限ピーマン\n目次\n無限ピーマンの材料\n無限ピーマンの作り方\nまとめ\n無限ピーマンの材料(2人分)\nピーマン 4個\n"
+         "無限ピーマンの作り方\nピーマンは細切りにする。\nまとめ\nいかがでしたか?\n",
+         {{F(title), "無限ピーマン"}, {F(ingredients), "ピーマン 4個"}, {F(steps), "ピーマンは細切りにする。"}}},
+        {"a name and its amount on two lines, a one-character name or a note in brackets",
+         "オムライス\n材料\n卵\n2個\nキャベツ(千切り)\n適量\n(A)水\n50ml\n【たれ】\nしょうゆ\n大さじ2\n作り方\n1. 焼く。\n",
+         {{F(ingredients), "卵 2個\nキャベツ(千切り) 適量\n(A)水 50ml\nたれ\nしょうゆ 大さじ2"}}},
+        {"a like button and its count after the steps",
+         "スープ\n材料\n卵 1個\n作り方\n①卵を溶く。\n②回し入れる。\nスキ\n12\n",
+         {{F(steps), "①卵を溶く。\n②回し入れる。"}}},
+        {"the recipe's tips under a heading of their own, then the site's features",
+         "おひたし\n材料\nほうれん草 1束\n作り方\n1.ゆでる。\n2.あえる。\nこのレシピのポイント\nゆですぎないこと。\nRecommend\nおすすめの特集\n",
+         {{F(steps), "1.ゆでる。\n2.あえる。"}, {F(memo), "ゆですぎないこと。"}}},
+        {"a heading ending in コツ after the steps holds the tips; keywords end them",
+         "から揚げ\n材料\n鶏もも肉 1枚\n作り方\n1.揚げる。\nおいしく揚げるコツ\n二度揚げする。\nこのレシピに関連するキーワード\n鶏肉\n",
+         {{F(steps), "1.揚げる。"}, {F(memo), "二度揚げする。"}}},
+    });
+}
