@@ -229,6 +229,10 @@ void RecipeWindow::findInRecipes()
             fillSubCategories();
             refreshRecipeList();
         }
+        // The hit is a record number of the file as it is now: a list filled
+        // before another program rewrote the file would select another row.
+        if (listedFileChanged())
+            refreshRecipeList();
         List1->clearSelection();
         selectListRecord(hit);
         if (selectedListRecord() == hit)

@@ -548,6 +548,21 @@ TEST_F(RecipeWindowTest, AnotherProgramsLineSurvivesAndTheRightRecipeIsDeleted)
     EXPECT_FALSE(cardsShown);
     EXPECT_EQ(fake.messages(), std::vector<std::string>{changedOutsideMessage(home->file("RADOVARU.csv"))});
     EXPECT_EQ(listed(), (std::vector<int>{2, 3, 4, 5, 6, 7}));
+    // A find's hit is a number of the file as it is now: the row of the
+    // recipe found is selected and shown.
+    writeBytes(home->file("RADOVARU.csv"), ours);
+    window->refreshRecipeList();
+    writeBytes(home->file("RADOVARU.csv"), theirs);
+    fake.clear();
+    {
+        FindAnswers answers;
+        answers.answers = {{u("豚汁"), 0}, {u("豚汁"), -1}};
+        click("Cmd_FileSearch");
+    }
+    EXPECT_TRUE(fake.messages().empty());
+    EXPECT_EQ(selectedRecord(), 4);
+    EXPECT_EQ(text("Txt_key1"), u("豚汁"));
+    EXPECT_EQ(listed(), (std::vector<int>{2, 3, 4, 5, 6, 7}));
 
     fake.clear();
     window->refreshRecipeList();
