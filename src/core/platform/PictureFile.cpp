@@ -241,6 +241,16 @@ LoadedPicture LoadPictureDevice(QIODevice& device, int maxSide)
     // give a size its first frame does not have.
     if (static_cast<long long>(image.width()) * image.height() > kPictureMaxPixels)
         return refused(PictureStatus::TooLarge);
+    // A bitmap's pixels may name colours past its short colour table: they
+    // are black, as Windows draws them, not whatever lies behind the table.
+    const int indexes = image.format() == QImage::Format_Indexed8 ? 256
+                        : image.depth() == 1                       ? 2
+                                                                   : 0;
+    if (indexes && image.colorCount() < indexes) {
+        QList<QRgb> table = image.colorTable();
+        table.resize(indexes, qRgb(0, 0, 0));
+        image.setColorTable(table);
+    }
     const QSize want = fitted(image.size(), maxSide);
     if (want != image.size())
         image = image.scaled(want, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -233,6 +233,26 @@ TEST(PictureFile, RunLengthCodesCutShortDecodeTheSameFromFileAndMemory)
     }
 }
 
+TEST(PictureFile, IndexesPastTheColourTableAreBlack)
+{
+    // 8 bits a pixel with two colours, red and blue; the pixels name colours
+    // 0, 1, 4 and 255. Two of them lie past the table.
+    const std::string palette = std::string("\0\0\xFF\0", 4) + std::string("\xFF\0\0\0", 4);
+    const std::string pixels = std::string("\x00\x01\x04\xFF", 4);
+    const std::string bytes = bitmapHead(4, 1, 8, 0, 4, 2, palette + pixels);
+    TempHome home;
+    writeBytes(home.file("short.bmp"), bytes);
+    const LoadedPicture fromFile = LoadPictureFile(home.file("short.bmp"));
+    ASSERT_TRUE(fromFile.ok());
+    const QRgb want[] = {qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 0, 0), qRgb(0, 0, 0)};
+    for (int x = 0; x < 4; ++x)
+        EXPECT_EQ(fromFile.image.pixel(x, 0) | 0xFF000000u, want[x]) << x;
+    QByteArray buffer(bytes.data(), qsizetype(bytes.size()));
+    QBuffer device(&buffer);
+    device.open(QIODevice::ReadOnly);
+    EXPECT_EQ(LoadPictureDevice(device).image, fromFile.image) << "memory and file alike";
+}
+
 // Sparse files: the declared size is believable, the file is huge or holds
 // nothing of it. None may be read whole or decoded without bound.
 TEST(PictureFile, HugeSparseFilesAreRefusedFromTheirFirstBytes)
