@@ -1275,6 +1275,7 @@ struct Analysis {
     int amountRun = 0; // ingredient-like lines in a row before any heading
     // Dish names read from headings ("豚汁の材料", "豚汁の作り方").
     std::vector<U> headingNames;
+    std::vector<U> titledNames; // ... of those, met above the ingredients' heading
     // A table of contents: its entries are headings met again below.
     bool inContents = false;
     std::vector<U> contentsEntries;
@@ -1303,6 +1304,7 @@ struct Analysis {
     void line(U s);
     void finish();
     bool collectCandidate(V s, int descriptionIndex);
+    void collectQuoted(V s);
     void openIngredients();
     void releaseTail(bool atEnd = false);
     int endsMethod(V t, std::size_t indent) const;
@@ -1439,7 +1441,8 @@ bool Analysis::endsForSure(V t) const
     const bool listedSection = !bare.empty() && V(U"るすくうむぐぶつぬ").find(bare.back()) == npos
                                && std::find(contentsEntries.begin(), contentsEntries.end(), bare) != contentsEntries.end();
     return pageWordSet().in(t) || greetingSet().in(t) || furnitureLine(t) || listedSection
-           || (blankBefore && (nextDishName(t) || endsWithAnyOf(t, words::chatEndings())));
+           || (blankBefore && (nextDishName(t) || endsWithAnyOf(t, words::chatEndings())))
+           || hasAnyOf(t, words::closingPhrases());
 }
 
 // 0: the line goes on with the method; 1: it may follow the last step (it
@@ -1562,6 +1565,31 @@ bool Analysis::collectCandidate(V s, int descriptionIndex)
     return true;
 }
 
+// "秘伝だれで作る「鶏の照り焼き」は…": an intro quotes its dish. A weak
+// candidate: a line of its own that names a dish wins over it.
+void Analysis::collectQuoted(V s)
+{
+    if (reachedIngredients || methodStarted || candidates.size() >= 400)
+        return;
+    for (std::size_t a = s.find(U'「'); a != npos; a = s.find(U'「', a + 1)) {
+        const std::size_t b = s.find(U'」', a + 1);
+        if (b == npos)
+            return;
+        const V inner = trimmed(s.substr(a + 1, b - a - 1));
+        if (inner.size() < 2 || inner.size() > 20 || !acceptableTitle(inner) || categoryLine(inner))
+            continue;
+        const U name = titleForm(inner);
+        if (!dishLike(name))
+            continue;
+        if (std::any_of(candidates.begin(), candidates.end(), [&](const TitleCandidate& c) { return c.text == name; }))
+            continue;
+        TitleCandidate c;
+        c.text = name;
+        c.score = 1;
+        candidates.push_back(std::move(c));
+    }
+}
+
 // The name just above the ingredients is the likeliest dish name.
 void Analysis::openIngredients()
 {
@@ -1596,6 +1624,12 @@ void Analysis::line(U s)
     toHalfWidth(s);
     if (oneCharRepeated(trimmed(s)) || tableRule(trimmed(s)))
         s.clear(); // a separator line
+    if (const V t = trimmed(s); !t.empty() && t.size() <= 40)
+        for (V w : words::captionStarts())
+            if (startsWith(t, w)) {
+                s.clear(); // a picture's credit
+                break;
+            }
     // A table of contents before the recipe lists headings met again below,
     // where they count; listed, they are neither the dish nor its sections.
     if (!reachedIngredients && !methodStarted && !s.empty()) {
@@ -1721,8 +1755,11 @@ void Analysis::line(U s)
 
     const bool ingredientsHeading = isIngredientsHeadingLine(s) || headingOnly(s) == Heading::Ingredients;
     if (!methodStarted && headingNames.size() < 8 && has(s, U"の"))
-        if (U name = headingDishName(s); !name.empty())
+        if (U name = headingDishName(s); !name.empty()) {
+            if (!reachedIngredients && !ingredientsHeading)
+                titledNames.push_back(name);
             headingNames.push_back(std::move(name));
+        }
     if (servingsHeading.empty()) {
         static const std::vector<V> servingUnits = splitList(U"人分,人前");
         U found = hasAny(s, {U"人分", U"人前"}) ? extractNumber(s, noWords, U"一二三四五六七八九0123456789～", servingUnits) : U();
@@ -1938,12 +1975,15 @@ void Analysis::line(U s)
     }
     if (!titleLine && state == AfterTitle) {
         if (!collectCandidate(s, static_cast<int>(description.size())) && !s.empty() && !isNutrientLine(s, true)
-            && !quantityOnly(s))
+            && !quantityOnly(s)) {
             ++linesSinceCandidate;
+            collectQuoted(s);
+        }
     } else if (!titleLine && state == Memo && !reachedIngredients && !methodStarted) {
         collectCandidate(s, -1);
     } else if (titleLine) {
-        collectCandidate(firstTitleLine, -1);
+        if (!collectCandidate(firstTitleLine, -1))
+            collectQuoted(firstTitleLine);
     }
 
     if (panelNote && (state == AfterTitle || state == Ingredients || state == Method)) {
@@ -1961,6 +2001,15 @@ void Analysis::line(U s)
         if (!s.empty()) {
             if (isNutrientLine(s, false))
                 break;
+            // "人参は好みで入れてください。" under the list, the method still to
+            // come: a note on the ingredients, no ingredient.
+            if (const V note = trimmed(s); ingredientLines >= 2 && note.size() >= 12 && endsWith(note, U"。")
+                && !ingredientLike(note) && V(U"※*＊").find(note[0]) == npos
+                && (lineIndex < lastNumberedStart || (methodHeadingLine && !methodStarted))) {
+                memo += note;
+                memo += kBreak;
+                break;
+            }
             decorationsToSpaces(s, false);
             V t = withoutBullet(trimmed(s));
             if (t.empty() || linkLike(t))
@@ -2098,7 +2147,9 @@ void Analysis::finish()
                 c.score += times >= 2 ? 3 : 1;
                 found = true;
             }
-        if (!found && times >= 2) {
+        // A part's own headings ("秘伝だれの材料", "秘伝だれの作り方") name no
+        // dish unless the page's title said the same.
+        if (!found && times >= 2 && std::find(titledNames.begin(), titledNames.end(), named) != titledNames.end()) {
             TitleCandidate h;
             h.text = named;
             h.score = 3;

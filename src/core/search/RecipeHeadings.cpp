@@ -98,6 +98,13 @@ constexpr Word kFurnitureLines[] = {
     U"他のレシピを見る", U"この記事を書いた人", U"プロフィール", U"目次",
 };
 
+constexpr Word kClosing[] = {
+    U"いかがでしたか", U"いかがでしょうか", U"ぜひ作ってみて", U"ぜひお試し", U"ぜひ試して", U"参考にしてみて",
+    U"ぜひ参考に", U"作ってみてくださいね", U"最後まで読んで", U"お読みいただき",
+};
+
+constexpr Word kCaptions[] = {U"Photo by", U"photo by", U"PHOTO by", U"Photo:", U"撮影:", U"写真:", U"画像:", U"出典:"};
+
 constexpr Word kContents[] = {U"目次", U"もくじ", U"Contents", U"CONTENTS", U"この記事の目次", U"この記事の内容", U"INDEX"};
 
 constexpr Word kStaffLabels[] = {U"講師:", U"講師：", U"監修:", U"監修：", U"レシピ考案:", U"考案:"};
@@ -151,5 +158,7 @@ Words categoryEndings() { return kCategoryEndings; }
 Words siteNameEndings() { return kSiteNameEndings; }
 Words furnitureLines() { return kFurnitureLines; }
 Words contentsHeadings() { return kContents; }
+Words closingPhrases() { return kClosing; }
+Words captionStarts() { return kCaptions; }
 
 } // namespace radovaru::recipewords

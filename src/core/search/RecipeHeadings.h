@@ -68,6 +68,12 @@ Words siteNameEndings();
 // Lines a page puts after its recipe, matched as the whole line: buttons,
 // link lists, the next feature ("スキ", "おすすめの特集").
 Words furnitureLines();
+// A blog's words to its readers after the recipe ("いかがでしたか"): the
+// method has ended before them.
+Words closingPhrases();
+// The start of a picture's credit ("Photo by …", "撮影:…"): wherever it
+// stands, such a short line is part of no section.
+Words captionStarts();
 // The start of a table of contents: the headings listed under it come again.
 Words contentsHeadings();
 

@@ -408,5 +408,19 @@ TEST(RecipeAnalyserPages, PageShapesAroundTheRecipe)
         {"a heading ending in コツ after the steps holds the tips; keywords end them",
          "から揚げ\n材料\n鶏もも肉 1枚\n作り方\n1.揚げる。\nおいしく揚げるコツ\n二度揚げする。\nこのレシピに関連するキーワード\n鶏肉\n",
          {{F(steps), "1.揚げる。"}, {F(memo), "二度揚げする。"}}},
+        {"a picture's credit stands in no section",
+         "ポテトサラダ\n材料(2人分)\nPhoto by writer\nじゃがいも 3個\n作り方\n1. ゆでる。\nPhoto by writer\n皮をむいてつぶします。\n2. あえる。\n",
+         {{F(ingredients), "じゃがいも 3個"}, {F(steps), "1. ゆでる。\n皮をむいてつぶします。\n2. あえる。"}}},
+        {"a note under the ingredients, the numbered steps still to come",
+         "キャベツのスープ\n材料(2人分)\nキャベツ 1/4個\nコンソメ 1個\n\n人参は好みで入れてください。今回は入れてます。\n\n1.切る\n"
+         "キャベツを切ります。\n2.煮る\n30分煮ます。\n",
+         {{F(ingredients), "キャベツ 1/4個\nコンソメ 1個"}, {F(memo), "人参は好みで入れてください。今回は入れてます。"}}},
+        {"a blog's words to its readers after unnumbered steps",
+         "無限ピーマン\n材料\nピーマン 4個\n作り方\nピーマンを切る。\nレンジで3分加熱する。\nいかがでしたか?ぜひ作ってみてください。\n",
+         {{F(steps), "ピーマンを切る。\nレンジで3分加熱する。"}}},
+        {"an intro sentence quotes the dish; a part's own headings name no dish",
+         "今日の番組はまかないレシピを紹介します。\n秘伝だれで作る「鶏の照り焼き」は食べ応えがあります。\n秘伝だれの材料\nみりん カップ1/2\n"
+         "秘伝だれの作り方\nみりんを煮きる。\n",
+         {{F(title), "鶏の照り焼き"}}},
     });
 }
