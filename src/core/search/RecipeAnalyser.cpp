@@ -946,9 +946,24 @@ U withoutLeadingNumber(U t)
 
 bool dishLike(V name);
 
+// "鶏の唐揚げ【人気】": a label in brackets after the name goes.
+U withoutTrailingLabel(U t)
+{
+    V v = trimmed(t);
+    if (v.size() < 4 || v.back() != U'】')
+        return t;
+    const std::size_t open = v.rfind(U'【');
+    if (open == npos || open == 0)
+        return t;
+    V name = trimmed(v.substr(0, open));
+    if (std::count_if(name.begin(), name.end(), hasMeaning) < 2)
+        return t;
+    return U(name);
+}
+
 U titleForm(V line)
 {
-    U t = withoutNutrients(quotedAtEnd(withoutCredit(withoutLeadingLabel(line))));
+    U t = withoutNutrients(quotedAtEnd(withoutCredit(withoutTrailingLabel(withoutLeadingLabel(line)))));
     decorationsToSpaces(t, true);
     t = withoutLeadingNumber(t);
     V v = trimmed(t);
@@ -960,8 +975,19 @@ U titleForm(V line)
     }
     if (hyphen && i > 1 && i < v.size() && v[i] == U' ')
         v = trimmed(v.substr(i));
+    // "肉じゃがのレシピ・作り方 | 家庭料理ナビ": the page's own title, the
+    // site's name after a bar or a dash.
+    for (V bar : {V(U" | "), V(U" |"), V(U"| "), V(U"|"), V(U" - "), V(U" – ")})
+        if (std::size_t p = v.find(bar); p != npos && p > 0) {
+            V site = trimmed(v.substr(p + bar.size()));
+            V dish = trimmed(v.substr(0, p));
+            if (!site.empty() && site.size() <= 20 && std::count_if(dish.begin(), dish.end(), hasMeaning) >= 2)
+                v = dish;
+            break;
+        }
     // "ナスの甘酒漬けの作り方", "麻婆豆腐の簡単レシピ": the recipe of the dish.
-    for (V suffix : {V(U"の作り方"), V(U"のつくり方"), V(U"の簡単レシピ"), V(U"の基本レシピ"), V(U"のレシピ")})
+    for (V suffix : {V(U"のレシピ 作り方"), V(U"の作り方 レシピ"), V(U"のレシピ・作り方"), V(U"の作り方・レシピ"),
+                     V(U"の作り方"), V(U"のつくり方"), V(U"の簡単レシピ"), V(U"の基本レシピ"), V(U"のレシピ")})
         if (endsWith(v, suffix) && std::count_if(v.begin(), v.end() - static_cast<std::ptrdiff_t>(suffix.size()), hasMeaning) >= 2) {
             v = trimmed(v.substr(0, v.size() - suffix.size()));
             break;
@@ -1167,7 +1193,8 @@ bool acceptableTitle(V line)
 {
     // Checked before the decorations become spaces: "いかの旨みを炊き込んで。"
     // is a sentence; "ホーム > 農業 > …" a path through the site.
-    if (has(line, U"。") || has(line, U" > ") || has(line, U"»") || std::count(line.begin(), line.end(), U'>') >= 2)
+    if (has(line, U"。") || has(line, U" > ") || has(line, U"»") || has(line, U" ＞ ") || has(line, U" › ")
+        || std::count_if(line.begin(), line.end(), [](char32_t c) { return c == U'>' || c == U'＞' || c == U'›'; }) >= 2)
         return false;
     const U t = titleForm(line);
     if (t.empty() || t.size() > 30)
@@ -1651,6 +1678,20 @@ void Analysis::line(U s)
             return;
         }
     }
+    // "STEP1", "Step 2 焼く": a step's number as some sites label it.
+    if (const V t = trimmed(s); t.size() >= 5 && (startsWith(t, U"STEP") || startsWith(t, U"Step") || startsWith(t, U"step") || startsWith(t, U"工程"))) {
+        std::size_t i = t[0] == U'工' ? 2 : 4;
+        while (i < t.size() && t[i] == U' ')
+            ++i;
+        std::size_t d = i;
+        while (d < t.size() && d < i + 2 && isDigit(t[d]))
+            ++d;
+        if (d > i && (d == t.size() || V(U" .:").find(t[d]) != npos)) {
+            const V rest = trimmed(t.substr(d));
+            U n(t.substr(i, d - i));
+            s = rest.empty() ? n : n + U". " + U(startsWith(rest, U".") || startsWith(rest, U":") ? trimmed(rest.substr(1)) : rest);
+        }
+    }
     const U original = s;
     const std::size_t indent = indentOf(s);
     const int stateBefore = state;
@@ -1945,7 +1986,8 @@ void Analysis::line(U s)
     if (state == Ingredients && (methodFlag == 0 || !methodHeadingLine) && lineIndex >= lastNumberedStart
         && ingredientLines >= 2 && !s.empty()) {
         V t = trimmed(s);
-        if ((endsWith(t, U"。") || t.size() > 30) && t.size() >= 12 && !ingredientLike(t)
+        // A short sentence counts after a blank line: the list has ended.
+        if ((endsWith(t, U"。") || t.size() > 30) && (t.size() >= 12 || (blankBefore && t.size() >= 6)) && !ingredientLike(t)
             && V(U"※*＊").find(t[0]) == npos) {
             state = Method;
             methodFlag = 2;
@@ -2102,6 +2144,8 @@ void Analysis::line(U s)
             finished = true;
             return;
         }
+        if (methodStarted && pageWordSet().in(s))
+            break; // "この記事が気に入ったら…": a line of the page among the tips
         memo += s;
         memo += kBreak;
         break;

@@ -422,5 +422,22 @@ TEST(RecipeAnalyserPages, PageShapesAroundTheRecipe)
          "今日の番組はまかないレシピを紹介します。\n秘伝だれで作る「鶏の照り焼き」は食べ応えがあります。\n秘伝だれの材料\nみりん カップ1/2\n"
          "秘伝だれの作り方\nみりんを煮きる。\n",
          {{F(title), "鶏の照り焼き"}}},
+        {"the page's own title: the site after a bar, the words for a recipe after the dish",
+         "肉じゃがのレシピ・作り方 | 家庭料理ナビ\n材料(4人分)\nじゃがいも 3個\n作り方\n1. 煮る。\n",
+         {{F(title), "肉じゃが"}}},
+        {"a label in brackets after the name",
+         "【簡単】鶏の唐揚げ【人気】\n材料 2人分\n鶏もも肉 1枚\n作り方\n1. 揚げる。\n", {{F(title), "鶏の唐揚げ"}}},
+        {"a breadcrumb with full-width marks first",
+         "トップ ＞ レシピ ＞ 魚料理 ＞ さんまの塩焼き\nさんまの塩焼き\n材料\nさんま 2尾\n作り方\n1. 焼く。\n",
+         {{F(title), "さんまの塩焼き"}}},
+        {"steps labelled STEP and Step, the page's report button after them",
+         "さんまの塩焼き\n材料\nさんま 2尾\n作り方\nStep 1\n塩をふる。\nSTEP2\nグリルで焼く。\nこのレシピを作ったら\nレポートを送る\n",
+         {{F(steps), "1.塩をふる。\n2.グリルで焼く。"}}},
+        {"short sentences after a blank line below the list are the steps; a goodbye ends them",
+         "小松菜のおひたし\n材料\n小松菜 1束\nしょうゆ 適量\n\n小松菜をゆでる。\n切ってしょうゆをかける。\n\nまた明日!\n",
+         {{F(ingredients), "小松菜 1束\nしょうゆ 適量"}, {F(steps), "小松菜をゆでる。\n切ってしょうゆをかける。"}}},
+        {"the page's request among the tips",
+         "ぶりの照り焼き\n材料\nぶり 2切れ\n作り方\n①焼く。\nポイント\n焼きすぎないこと。\nこの記事が気に入ったらサポートをしてみませんか?\n",
+         {{F(memo), "焼きすぎないこと。"}}},
     });
 }
