@@ -961,9 +961,19 @@ U withoutTrailingLabel(U t)
     return U(name);
 }
 
+// "レシピ：豆腐ハンバーグ", "料理名:…": the label before the name goes.
+V withoutNameLabel(V line)
+{
+    V t = trimmed(line);
+    for (V label : {V(U"レシピ"), V(U"料理名"), V(U"メニュー"), V(U"今日のレシピ"), V(U"今日の一品"), V(U"本日のレシピ")})
+        if (startsWith(t, label) && t.size() > label.size() + 2 && V(U":：").find(t[label.size()]) != npos)
+            return trimmed(t.substr(label.size() + 1));
+    return t;
+}
+
 U titleForm(V line)
 {
-    U t = withoutNutrients(quotedAtEnd(withoutCredit(withoutTrailingLabel(withoutLeadingLabel(line)))));
+    U t = withoutNutrients(quotedAtEnd(withoutCredit(withoutTrailingLabel(withoutLeadingLabel(withoutNameLabel(line))))));
     decorationsToSpaces(t, true);
     t = withoutLeadingNumber(t);
     V v = trimmed(t);
@@ -1102,7 +1112,10 @@ bool siteName(V line)
 // "スキ", "おすすめの特集": the page's own line after the recipe.
 bool furnitureLine(V line)
 {
-    const U core = headingCore(line);
+    V t = trimmed(line);
+    while (!t.empty() && V(U"!！").find(t.back()) != npos)
+        t.remove_suffix(1); // "いいね!"
+    const U core = headingCore(t);
     return !core.empty() && equalsAnyOf(core, words::furnitureLines());
 }
 
@@ -1916,6 +1929,10 @@ void Analysis::line(U s)
         std::size_t p = s.find(U"作り方");
         if (p != npos && trimmed(s).size() > 5)
             s.erase(0, std::min(s.size(), p + 4));
+        // "作り方（調理時間：20分）": what is left of a note on the heading.
+        if (const V rest = trimmed(s); p != npos && !rest.empty() && (rest.back() == U')' || rest.back() == U'）')
+            && std::count_if(rest.begin(), rest.end(), hasMeaning) <= 4)
+            s.clear();
         if (s == U"<作り方>")
             s.clear();
         state = Method;

@@ -439,5 +439,11 @@ TEST(RecipeAnalyserPages, PageShapesAroundTheRecipe)
         {"the page's request among the tips",
          "ぶりの照り焼き\n材料\nぶり 2切れ\n作り方\n①焼く。\nポイント\n焼きすぎないこと。\nこの記事が気に入ったらサポートをしてみませんか?\n",
          {{F(memo), "焼きすぎないこと。"}}},
+        {"a blog's name, the entry's title, its theme; a note on the method's heading; buttons after the steps",
+         "ゆみの毎日ごはん\n鮭のちゃんちゃん焼き\nテーマ:おうちごはん\n材料(2人分)\n生鮭 2切れ\n作り方(調理時間:20分)\n"
+         "1 鮭を並べる。\n2 蒸し焼きにする。\nいいね!\nコメントする\n",
+         {{F(title), "鮭のちゃんちゃん焼き"}, {F(time), "20分"}, {F(steps), "1 鮭を並べる。\n2 蒸し焼きにする。"}}},
+        {"a label with a colon before the name",
+         "レシピ:豆腐ハンバーグ\n材料\n木綿豆腐 1丁\n作り方\n1.焼く。\n", {{F(title), "豆腐ハンバーグ"}}},
     });
 }
