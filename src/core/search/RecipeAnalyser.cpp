@@ -1691,6 +1691,17 @@ void Analysis::line(U s)
             return;
         }
     }
+    // "18:03<tab>母<tab>豚肉 300g": a saved chat gives each message its time
+    // and sender first.
+    if (s.size() > 6 && isDigit(s[0]) && s.find(U'\t') != npos) {
+        const std::size_t colon = s.find(U':');
+        const std::size_t tab = s.find(U'\t');
+        if ((colon == 1 || colon == 2) && tab == colon + 3 && isDigit(s[colon + 1]) && isDigit(s[colon + 2])) {
+            const std::size_t next = s.find(U'\t', tab + 1);
+            if (next != npos && next - tab <= 21)
+                s.erase(0, next + 1);
+        }
+    }
     // "STEP1", "Step 2 焼く": a step's number as some sites label it.
     if (const V t = trimmed(s); t.size() >= 5 && (startsWith(t, U"STEP") || startsWith(t, U"Step") || startsWith(t, U"step") || startsWith(t, U"工程"))) {
         std::size_t i = t[0] == U'工' ? 2 : 4;
@@ -1902,6 +1913,11 @@ void Analysis::line(U s)
     // A sentence, wherever its full stop stands, is no heading.
     const bool prose = has(original, U"。") || (original.size() > 25 && has(original, U"、"));
     if (methodHeading && prose && !has(original, U":"))
+        methodHeading = false;
+    // "この前の酢豚の作り方ね": a message that mentions the method.
+    if (methodHeading && !trimmed(original).empty() && !has(original, U":") && headingOnly(original) == Heading::None
+        && (endsWithAnyOf(trimmed(original), words::chatEndings())
+            || hasAny(V(trimmed(original)).substr(trimmed(original).size() - 1), {U"ね", U"よ", U"わ", U"!", U"?"})))
         methodHeading = false;
     // "山本ゆりさん考案『大根と豚バラのチン』の作り方" before the recipe names it.
     // So is "ルーの作り方" among the tips after the method: the tip's own recipe.

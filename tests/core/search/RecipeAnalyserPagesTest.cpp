@@ -445,5 +445,9 @@ TEST(RecipeAnalyserPages, PageShapesAroundTheRecipe)
          {{F(title), "鮭のちゃんちゃん焼き"}, {F(time), "20分"}, {F(steps), "1 鮭を並べる。\n2 蒸し焼きにする。"}}},
         {"a label with a colon before the name",
          "レシピ:豆腐ハンバーグ\n材料\n木綿豆腐 1丁\n作り方\n1.焼く。\n", {{F(title), "豆腐ハンバーグ"}}},
+        {"a saved chat: each message after its time and sender, one mentions the method",
+         "トーク履歴\n18:02\t母\tこの前の酢豚の作り方ね\n18:03\t母\t豚肉 300g\n18:03\t母\t玉ねぎ 1個\n"
+         "18:04\t母\t豚肉に片栗粉をまぶして揚げ焼きにする。\n18:05\tわたし\tありがとう!\n",
+         {{F(ingredients), "豚肉 300g\n玉ねぎ 1個"}, {F(steps), "豚肉に片栗粉をまぶして揚げ焼きにする。"}}},
     });
 }
