@@ -588,10 +588,24 @@ U textAfterMethodHeading(V line)
     return U(trimmed(t.substr(close + 1)));
 }
 
+// "メ モ:…": a label spaced out, as a list of labels aligns them.
+U despacedLabel(V t)
+{
+    const std::size_t colon = t.find_first_of(U":：");
+    if (colon == npos || colon > 12 || t.find(U' ') >= colon)
+        return U(t);
+    U out;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (!(i < colon && t[i] == U' ' && i > 0 && t[i - 1] >= 0x3000 && i + 1 < t.size() && t[i + 1] >= 0x3000))
+            out += t[i];
+    return out;
+}
+
 // "メモ：…", "コメント:…" at the start of a line.
 bool startsWithMemoWord(V line)
 {
-    V t = trimmed(line);
+    const U label = despacedLabel(trimmed(line));
+    V t = label;
     std::size_t b = 0;
     while (b < t.size() && isHeadingMark(t[b]) && t[b] != U':')
         ++b;
@@ -2089,6 +2103,19 @@ void Analysis::line(U s)
             V t = withoutBullet(trimmed(s));
             if (t.empty() || linkLike(t))
                 break;
+            // "(あるいは赤ワイン 大さじ1)" under an ingredient: its alternative.
+            if (!ingredients.empty() && t.size() > 4 && (t.front() == U'(' || t.front() == U'（')
+                && (t.back() == U')' || t.back() == U'）')) {
+                const V inner = trimmed(t.substr(1));
+                if (startsWith(inner, U"あるいは") || startsWith(inner, U"または") || startsWith(inner, U"なければ")
+                    || startsWith(inner, U"無ければ") || startsWith(inner, U"なくても") || startsWith(inner, U"代わりに")) {
+                    ingredients.pop_back();
+                    ingredients += U' ';
+                    ingredients += t;
+                    ingredients += kBreak;
+                    break;
+                }
+            }
             // "(つくりやすい分量)" under the heading: the yield, not an ingredient.
             if (ingredientLines == 0 && ingredients.empty() && quantityOnly(t))
                 break;

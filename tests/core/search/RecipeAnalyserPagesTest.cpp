@@ -449,5 +449,11 @@ TEST(RecipeAnalyserPages, PageShapesAroundTheRecipe)
          "トーク履歴\n18:02\t母\tこの前の酢豚の作り方ね\n18:03\t母\t豚肉 300g\n18:03\t母\t玉ねぎ 1個\n"
          "18:04\t母\t豚肉に片栗粉をまぶして揚げ焼きにする。\n18:05\tわたし\tありがとう!\n",
          {{F(ingredients), "豚肉 300g\n玉ねぎ 1個"}, {F(steps), "豚肉に片栗粉をまぶして揚げ焼きにする。"}}},
+        {"an alternative in brackets under an ingredient; a group in brackets stays a group",
+         "ハンバーグ\n材料\n醤油 大さじ1\n(あるいは赤ワイン 大さじ1)\n(A)\nケチャップ 大さじ2\n作り方\n1. 焼く。\n",
+         {{F(ingredients), "醤油 大さじ1 (あるいは赤ワイン 大さじ1)\n(A)\nケチャップ 大さじ2"}}},
+        {"labels spaced out to align them",
+         "ポテトサラダ\n 材 料:ジャガイモ一個\n 作り方:ジャガイモを潰して混ぜる。\n メ モ:具はお好み。\n",
+         {{F(steps), "ジャガイモを潰して混ぜる。"}, {F(memo), "具はお好み。"}}},
     });
 }
