@@ -394,6 +394,56 @@ std::size_t editorLength(V s)
 // no-break spaces (which the Windows clipboard turned into spaces), control
 // characters that no recipe box may hold, and characters that CP932 lacks
 // but has a close form of (bullets, compatibility forms, invisible marks).
+// "1:12 下準備", "1:02:30 仕上げ": a video's chapter mark, its time and a word.
+bool chapterMark(V line)
+{
+    std::size_t i = 0;
+    auto digitRun = [&] {
+        std::size_t n = 0;
+        for (; i < line.size() && line[i] >= U'0' && line[i] <= U'9'; ++i)
+            ++n;
+        return n;
+    };
+    const std::size_t lead = digitRun();
+    if (lead < 1 || lead > 2 || i >= line.size() || line[i] != U':')
+        return false;
+    ++i;
+    if (digitRun() != 2)
+        return false;
+    if (i < line.size() && line[i] == U':') {
+        ++i;
+        if (digitRun() != 2)
+            return false;
+    }
+    return i + 1 < line.size() && (line[i] == U' ' || line[i] == U'　');
+}
+
+// Captions of photo and video sites: a line of "." alone stands for a blank
+// line the site would drop, and a video's chapter list ("0:00 オープニング",
+// "1:12 下準備") belongs to the player, not to the recipe.
+U withoutCaptionMarks(const U& text)
+{
+    U out;
+    out.reserve(text.size());
+    bool inChapters = false;
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t end = text.find(kBreak, start);
+        if (end == npos)
+            end = text.size();
+        const V line = trimmed(V(text).substr(start, end - start));
+        if (!inChapters && chapterMark(line) && (startsWith(line, U"0:00") || startsWith(line, U"00:00")))
+            inChapters = true;
+        else if (inChapters && !chapterMark(line))
+            inChapters = false;
+        if (!inChapters && line != U"." && line != U"．" && line != U"・")
+            out.append(text, start, end - start);
+        if (end < text.size())
+            out += kBreak;
+        start = end + 1;
+    }
+    return out;
+}
+
 U prepareText(std::string_view utf8)
 {
     // Decoded once; the Unix forms mapped as normaliseUnixText maps them.
@@ -2341,7 +2391,7 @@ RecipeAnalysis AnalyseRecipeText(std::string_view utf8) { return AnalyseRecipeTe
 
 RecipeAnalysis AnalyseRecipeText(std::string_view utf8, std::string_view titleHint)
 {
-    const U text = prepareText(utf8);
+    const U text = withoutCaptionMarks(prepareText(utf8));
     Analysis a;
     if (!titleHint.empty()) {
         U hint = prepareText(titleHint);

@@ -1,0 +1,25 @@
+// Recipes copied from the caption of a photo or a video: the spacer lines of
+// photo sites and the chapter list of a video player are no part of them.
+
+#include "core/search/RecipeAnalyser.h"
+#include "support/AnalysisCases.h"
+
+#include <gtest/gtest.h>
+
+using namespace radovaru;
+
+TEST(RecipeAnalyserCaptions, SpacerLinesAndChapterMarksStayOut)
+{
+    test::checkCases({
+        {"a photo caption: \".\" lines stand for blank lines",
+         "なすの揚げ浸し\n.\n【材料】2人分\nなす…3本\n白だし…小さじ1\n.\n【作り方】\n①なすを切る。\n②漬ける。\n.\n#なす\n",
+         {{F(title), "なすの揚げ浸し"}, {F(ingredients), "なす 3本\n白だし 小さじ1"}, {F(steps), "①なすを切る。\n②漬ける。"}}},
+        {"a video description: the chapter list goes",
+         "パラパラ炒飯\n■材料（1人前）\nごはん 200g\n卵 1個\n■作り方\n0:00 オープニング\n1:12 下準備\n1:02:30 仕上げ\n"
+         "1. 卵を溶く。\n2. 炒める。\n",
+         {{F(title), "パラパラ炒飯"}, {F(ingredients), "ごはん 200g\n卵 1個"}, {F(steps), "1. 卵を溶く。\n2. 炒める。"}}},
+        {"a time at the start of a line that opens no chapter list stays",
+         "おでん\n材料\n大根 1本\n作り方\n1. 10:00 に火を止める。\n",
+         {{F(steps), "1. 10:00 に火を止める。"}}},
+    });
+}
