@@ -1,6 +1,8 @@
 #include "support/TestSupport.h"
 
 #include "core/base/ProgramGlobals.h"
+#include "core/base/SettingsFile.h"
+#include "core/search/Vocabulary.h"
 
 #include <fstream>
 #include <sstream>
@@ -37,6 +39,13 @@ TempHome::~TempHome()
 {
     if (!previous_.empty())
         setProgramFolder(previous_);
+}
+
+bool seedRecipeHome(const TempHome& home)
+{
+    writeBytes(home.file("RADOVARU.csv"), readBytes(dataPath("recipewin/recipes.csv")));
+    WriteSetting("", "FILE", "RADOVARU.csv");
+    return WriteDefaultVocabulary();
 }
 
 } // namespace radovaru::test

@@ -29,4 +29,9 @@ private:
     std::string previous_;
 };
 
+// Lays the sample collection of the recipe window tests into `home`: its
+// recipe file, the setting that names it and the default vocabulary. False
+// when the vocabulary could not be written.
+bool seedRecipeHome(const TempHome& home);
+
 } // namespace radovaru::test

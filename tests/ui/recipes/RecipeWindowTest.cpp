@@ -72,9 +72,7 @@ protected:
     void SetUp() override
     {
         home = std::make_unique<test::TempHome>();
-        writeBytes(home->file("RADOVARU.csv"), readBytes(test::dataPath("recipewin/recipes.csv")));
-        WriteSetting("", "FILE", "RADOVARU.csv");
-        ASSERT_TRUE(WriteDefaultVocabulary());
+        ASSERT_TRUE(test::seedRecipeHome(*home));
         setDialogs(&fake);
         setClipboard(&clip);
         searchCriteria() = SearchCriteria{};

@@ -10,6 +10,7 @@
 #include "core/platform/Cp932.h"
 #include "support/Fakes.h"
 #include "support/TestSupport.h"
+#include "support/RecipeWindowFixture.h"
 #include "support/WindowTestSupport.h"
 #include "ui/recipes/RecipeWindow.h"
 #include "ui/recipes/ThumbnailWidget.h"
@@ -30,35 +31,18 @@
 namespace radovaru {
 namespace {
 
-class WebImportRecipeWindowTest : public ::testing::Test {
+class WebImportRecipeWindowTest : public test::RecipeWindowFixture {
 protected:
     void SetUp() override
     {
-        home = std::make_unique<test::TempHome>();
-        test::writeBytes(home->file("RADOVARU.csv"), test::readBytes(test::dataPath("recipewin/recipes.csv")));
-        WriteSetting("", "FILE", "RADOVARU.csv");
-        ASSERT_TRUE(WriteDefaultVocabulary());
-        setDialogs(&dialogs);
-        setClipboard(&clip);
         setWebFetcher(&fetcher);
-        window = std::make_unique<RecipeWindow>();
-        window->resize(1280, 760);
+        RecipeWindowFixture::SetUp();
     }
     void TearDown() override
     {
-        window.reset();
+        RecipeWindowFixture::TearDown();
         setWebFetcher(nullptr);
-        setDialogs(&testDialogs());
-        setClipboard(nullptr);
-        home.reset();
     }
-    template <typename T> T* get(const char* name)
-    {
-        T* w = window->findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    QString text(const char* name) { return test::boxText(window.get(), name); }
     QStringList bitmaps() const
     {
         return QDir(QString::fromStdString(home->path())).entryList({"*.bmp", "*.BMP"}, QDir::Files);
@@ -70,11 +54,7 @@ protected:
                      "image/png");
     }
 
-    std::unique_ptr<test::TempHome> home;
-    FakeDialogs dialogs;
-    FakeClipboard clip;
     FakeWebFetcher fetcher;
-    std::unique_ptr<RecipeWindow> window;
 };
 
 TEST_F(WebImportRecipeWindowTest, ClipboardAddressFillsTheEditorAndAddStoresIt)

@@ -8,6 +8,7 @@
 #include "core/search/Vocabulary.h"
 #include "core/base/SettingsFile.h"
 #include "support/TestSupport.h"
+#include "support/RecipeWindowFixture.h"
 #include "support/WindowTestSupport.h"
 
 #include <QApplication>
@@ -24,39 +25,7 @@
 namespace radovaru {
 namespace {
 
-class ClipboardAnalysisRecipeWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        home = std::make_unique<test::TempHome>();
-        test::writeBytes(home->file("RADOVARU.csv"), test::readBytes(test::dataPath("recipewin/recipes.csv")));
-        WriteSetting("", "FILE", "RADOVARU.csv");
-        ASSERT_TRUE(WriteDefaultVocabulary());
-        setDialogs(&dialogs);
-        setClipboard(&clip);
-        window = std::make_unique<RecipeWindow>();
-        window->resize(1280, 760);
-    }
-    void TearDown() override
-    {
-        window.reset();
-        setDialogs(&testDialogs());
-        setClipboard(nullptr);
-        home.reset();
-    }
-    template <typename T> T* get(const char* name)
-    {
-        T* w = window->findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    QString text(const char* name) { return test::boxText(window.get(), name); }
-
-    std::unique_ptr<test::TempHome> home;
-    FakeDialogs dialogs;
-    FakeClipboard clip;
-    std::unique_ptr<RecipeWindow> window;
-};
+using ClipboardAnalysisRecipeWindowTest = test::RecipeWindowFixture;
 
 TEST_F(ClipboardAnalysisRecipeWindowTest, PastedRecipeFillsTheEditor)
 {

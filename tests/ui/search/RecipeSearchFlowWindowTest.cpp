@@ -36,9 +36,7 @@ struct Flow : ::testing::Test {
     std::unique_ptr<RecipeWindow> window;
     void SetUp() override
     {
-        writeBytes(home.file("RADOVARU.csv"), readBytes(dataPath("recipewin/recipes.csv")));
-        WriteSetting("", "FILE", "RADOVARU.csv");
-        ASSERT_TRUE(WriteDefaultVocabulary());
+        ASSERT_TRUE(seedRecipeHome(home));
         setDialogs(&fake);
         setRandom(&rng);
         searchCriteria() = {};

@@ -8,6 +8,7 @@
 #include "core/base/AboutTexts.h"
 #include "core/base/SettingsFile.h"
 #include "core/base/ProgramGlobals.h"
+#include "support/ShellFixture.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -32,20 +33,8 @@ using radovaru::test::writeBytes;
 
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public test::ShellFixture {
 protected:
-    void SetUp() override
-    {
-        setDialogs(&fake);
-        setPrinterServices(&printers);
-        savedDir = QDir::currentPath();
-    }
-    void TearDown() override
-    {
-        setDialogs(&testDialogs());
-        setPrinterServices(&testPrinterServices());
-        QDir::setCurrent(savedDir);
-    }
     bool versionBoxShown() const
     {
         for (const auto& s : fake.shown)
@@ -53,10 +42,6 @@ protected:
                 return true;
         return false;
     }
-
-    FakeDialogs fake;
-    FakePrinterServices printers;
-    QString savedDir;
 };
 
 struct Item {

@@ -67,9 +67,7 @@ protected:
     void SetUp() override
     {
         home = std::make_unique<test::TempHome>();
-        test::writeBytes(home->file("RADOVARU.csv"), test::readBytes(test::dataPath("recipewin/recipes.csv")));
-        WriteSetting("", "FILE", "RADOVARU.csv");
-        ASSERT_TRUE(WriteDefaultVocabulary());
+        ASSERT_TRUE(test::seedRecipeHome(*home));
         setDialogs(&fake);
         setPrinterServices(&printers);
         searchCriteria() = SearchCriteria{};

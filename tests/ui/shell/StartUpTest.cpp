@@ -6,6 +6,7 @@
 #include "core/platform/PrinterServices.h"
 #include "core/base/SettingsFile.h"
 #include "core/base/ProgramGlobals.h"
+#include "support/ShellFixture.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -29,25 +30,9 @@ namespace {
 // A 1280x1024 screen and the frame's 800x577 pixels, in twips.
 const FrameMetrics kMetrics{19200, 15360, 12000, 8655};
 
-class StartUpTest : public ::testing::Test {
+class StartUpTest : public test::ShellFixture {
 protected:
-    void SetUp() override
-    {
-        setDialogs(&fake);
-        setPrinterServices(&printers);
-        savedDir = QDir::currentPath();
-    }
-    void TearDown() override
-    {
-        setDialogs(&testDialogs());
-        setPrinterServices(&testPrinterServices());
-        QDir::setCurrent(savedDir);
-    }
     StartUpOutcome start() { return StartUp("1.02.01", kMetrics); }
-
-    FakeDialogs fake;
-    FakePrinterServices printers;
-    QString savedDir;
 };
 
 TEST_F(StartUpTest, FirstStartCreatesSettingsAndFolders)
