@@ -1,5 +1,6 @@
 // A recipe page's worth of wrapped text through the painter canvas onto a
 // preview image (one glyph at a time, as the page rules draw it).
+#include "BenchMain.h"
 #include "support/Fakes.h"
 #include "core/layout/PageCanvas.h"
 #include "core/layout/PainterCanvas.h"
@@ -37,12 +38,5 @@ BENCHMARK(BM_PrintWrappedPage)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
-    radovaru::FakeDialogs dialogs;
-    radovaru::setDialogs(&dialogs);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return radovaru::bench::runGuiBenchmarks(argc, argv);
 }

@@ -4,6 +4,7 @@
 // the pagination alone: with the page index a run reads the file once; a
 // composer made afresh for every page reads it from the top each time. The
 // last shows the pass that names the print jobs before a run starts.
+#include "BenchMain.h"
 #include "support/Fakes.h"
 #include "core/layout/Fonts.h"
 #include "core/layout/PageCanvas.h"
@@ -185,14 +186,5 @@ BENCHMARK(BM_PlanJobNames)->Arg(250)->Arg(1000)->Arg(2000)->Unit(benchmark::kMil
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
-    installFontSubstitutions();
-    radovaru::FakeDialogs dialogs;
-    radovaru::setDialogs(&dialogs);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return radovaru::bench::runGuiBenchmarks(argc, argv, installFontSubstitutions);
 }

@@ -1,5 +1,6 @@
 // Import merge and record rewrites over 10,000-recipe CP932 files, the sizes
 // a long-kept collection reaches.
+#include "BenchMain.h"
 #include "support/Fakes.h"
 #include "core/platform/Cp932.h"
 #include "core/recipes/RecipeFileOps.h"
@@ -174,12 +175,5 @@ BENCHMARK(BM_StreamAllRecords)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
-    radovaru::FakeDialogs dialogs;
-    radovaru::setDialogs(&dialogs);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return radovaru::bench::runGuiBenchmarks(argc, argv);
 }
