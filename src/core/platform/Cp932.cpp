@@ -299,7 +299,11 @@ std::u32string closestCp932Char(char32_t c)
     return fits ? plain : std::u32string(1, c);
 }
 
-std::string closestCp932Text(std::string_view utf8)
+namespace {
+
+// A copy of UTF-8 text with ASCII kept byte for byte and every other
+// character handed to put(out, c).
+template <class Put> std::string mapNonAscii(std::string_view utf8, Put put)
 {
     std::string out;
     out.reserve(utf8.size());
@@ -310,10 +314,19 @@ std::string closestCp932Text(std::string_view utf8)
             ++i;
             continue;
         }
-        for (char32_t p : closestCp932Char(nextUtf8(utf8, i)))
-            appendUtf8(out, p);
+        put(out, nextUtf8(utf8, i));
     }
     return out;
+}
+
+} // namespace
+
+std::string closestCp932Text(std::string_view utf8)
+{
+    return mapNonAscii(utf8, [](std::string& out, char32_t c) {
+        for (char32_t p : closestCp932Char(c))
+            appendUtf8(out, p);
+    });
 }
 
 std::string decodeCp932(std::string_view bytes, bool* ok)
@@ -424,18 +437,7 @@ char32_t windowsForm(char32_t c)
 
 std::string normaliseUnixText(std::string_view utf8)
 {
-    std::string out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        unsigned char b = static_cast<unsigned char>(utf8[i]);
-        if (b < 0x80) {
-            out += static_cast<char>(b);
-            ++i;
-            continue;
-        }
-        appendUtf8(out, windowsForm(nextUtf8(utf8, i)));
-    }
-    return out;
+    return mapNonAscii(utf8, [](std::string& out, char32_t c) { appendUtf8(out, windowsForm(c)); });
 }
 
 std::string asciiUpper(std::string_view s)
