@@ -94,68 +94,52 @@ std::string RecordingCanvas::allText() const
     return out;
 }
 
-void RecordingCanvas::drawLine(QPointF a, QPointF b, int widthPx, int colour)
+CanvasPrimitive& RecordingCanvas::record(CanvasPrimitive::Kind kind, int widthPx, int colour)
 {
-    CanvasPrimitive p;
-    p.kind = CanvasPrimitive::Kind::Line;
-    p.p1 = a;
-    p.p2 = b;
+    CanvasPrimitive& p = primitives.emplace_back();
+    p.kind = kind;
     p.width = widthPx;
     p.colour = colour;
-    primitives.push_back(p);
+    return p;
+}
+
+void RecordingCanvas::drawLine(QPointF a, QPointF b, int widthPx, int colour)
+{
+    CanvasPrimitive& p = record(CanvasPrimitive::Kind::Line, widthPx, colour);
+    p.p1 = a;
+    p.p2 = b;
 }
 
 void RecordingCanvas::drawPoint(QPointF at, int widthPx, int colour)
 {
-    CanvasPrimitive p;
-    p.kind = CanvasPrimitive::Kind::Point;
-    p.p1 = at;
-    p.width = widthPx;
-    p.colour = colour;
-    primitives.push_back(p);
+    record(CanvasPrimitive::Kind::Point, widthPx, colour).p1 = at;
 }
 
 void RecordingCanvas::drawCircle(QPointF centre, double radius, int widthPx, int colour)
 {
-    CanvasPrimitive p;
-    p.kind = CanvasPrimitive::Kind::Circle;
+    CanvasPrimitive& p = record(CanvasPrimitive::Kind::Circle, widthPx, colour);
     p.p1 = centre;
     p.radius = radius;
-    p.width = widthPx;
-    p.colour = colour;
-    primitives.push_back(p);
 }
 
 void RecordingCanvas::drawBox(const QRectF& r, int widthPx, int colour)
 {
-    CanvasPrimitive p;
-    p.kind = CanvasPrimitive::Kind::Box;
-    p.rect = r;
-    p.width = widthPx;
-    p.colour = colour;
-    primitives.push_back(p);
+    record(CanvasPrimitive::Kind::Box, widthPx, colour).rect = r;
 }
 
 void RecordingCanvas::fillBox(const QRectF& r, int colour)
 {
-    CanvasPrimitive p;
-    p.kind = CanvasPrimitive::Kind::FilledBox;
-    p.rect = r;
-    p.colour = colour;
-    primitives.push_back(p);
+    record(CanvasPrimitive::Kind::FilledBox, 1, colour).rect = r;
 }
 
 double RecordingCanvas::drawText(QPointF topLeft, const std::string& text, const CanvasFont& f, int colour,
                                  double angle)
 {
-    CanvasPrimitive p;
-    p.kind = CanvasPrimitive::Kind::Text;
+    CanvasPrimitive& p = record(CanvasPrimitive::Kind::Text, 1, colour);
     p.p1 = topLeft;
     p.text = text;
     p.font = f;
-    p.colour = colour;
     p.angle = angle;
-    primitives.push_back(p);
     return textWidth(text, f);
 }
 
@@ -171,37 +155,29 @@ double RecordingCanvas::lineHeight(const CanvasFont& f)
 
 void RecordingCanvas::drawPicture(const QImage& image, const QRectF& target, const QRect& source)
 {
-    CanvasPrimitive p;
-    p.kind = CanvasPrimitive::Kind::Picture;
+    CanvasPrimitive& p = record(CanvasPrimitive::Kind::Picture);
     p.rect = target;
     p.pictureSize = source.size();
-    primitives.push_back(p);
 }
 
 void RecordingCanvas::beginPage(bool newSheet)
 {
     if (isPreview()) {
-        CanvasPrimitive p;
-        p.kind = CanvasPrimitive::Kind::Clear;
-        primitives.push_back(p);
+        record(CanvasPrimitive::Kind::Clear);
         return;
     }
     if (!jobOpen_) {
         jobOpen_ = true;
         ++sheetsStarted;
     } else if (newSheet) {
-        CanvasPrimitive p;
-        p.kind = CanvasPrimitive::Kind::NewSheet;
-        primitives.push_back(p);
+        record(CanvasPrimitive::Kind::NewSheet);
         ++sheetsStarted;
     }
 }
 
 void RecordingCanvas::endJob()
 {
-    CanvasPrimitive p;
-    p.kind = CanvasPrimitive::Kind::EndJob;
-    primitives.push_back(p);
+    record(CanvasPrimitive::Kind::EndJob);
     ++jobsEnded;
     jobOpen_ = false;
 }

@@ -142,6 +142,8 @@ public:
     void showPage() override;
 
 private:
+    // Appends a primitive of that kind; the caller fills in the rest.
+    CanvasPrimitive& record(CanvasPrimitive::Kind kind, int widthPx = 1, int colour = 0);
     double width_, height_;
     bool jobOpen_ = false;
 };
