@@ -37,6 +37,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace radovaru {
 
 namespace {
@@ -267,29 +269,23 @@ void RecipeWindow::buildControls()
 
     // Four pairs a row, so that the window fits a 1024 px wide screen
     // beside the list without scrolling sideways.
-    head->addWidget(label("人気", cmb_ninki), 2, 0);
-    head->addWidget(cmb_ninki, 2, 1);
-    head->addWidget(label("習熟度", cmb_syujyuku), 2, 2);
-    head->addWidget(cmb_syujyuku, 2, 3);
-    head->addWidget(label("人分", Txt_biko[0]), 2, 4);
-    head->addWidget(Txt_biko[0], 2, 5);
-    head->addWidget(label("時間", Txt_biko[9]), 2, 6);
-    head->addWidget(Txt_biko[9], 2, 7);
-
-    head->addWidget(label("種類", cmb_mokuteki), 3, 0);
-    head->addWidget(cmb_mokuteki, 3, 1);
-    head->addWidget(label("国籍", cmb_kokuseki), 3, 2);
-    head->addWidget(cmb_kokuseki, 3, 3);
-    head->addWidget(label("手間", cmb_tema), 3, 4);
-    head->addWidget(cmb_tema, 3, 5);
-    head->addWidget(label("費用", cmb_cost), 3, 6);
-    head->addWidget(cmb_cost, 3, 7);
-    head->addWidget(label("特殊", cmb_tokusyu), 4, 0);
-    head->addWidget(cmb_tokusyu, 4, 1);
-    head->addWidget(label("登録日", Txt_biko[10]), 4, 2);
-    head->addWidget(Txt_biko[10], 4, 3);
-    head->addWidget(label("作者", cmb_name), 4, 4);
-    head->addWidget(cmb_name, 4, 5, 1, 3);
+    const struct {
+        const char* caption;
+        QWidget* field;
+    } pairs[] = {
+        {"人気", cmb_ninki},    {"習熟度", cmb_syujyuku}, {"人分", Txt_biko[0]},  {"時間", Txt_biko[9]},
+        {"種類", cmb_mokuteki}, {"国籍", cmb_kokuseki},   {"手間", cmb_tema},     {"費用", cmb_cost},
+        {"特殊", cmb_tokusyu},  {"登録日", Txt_biko[10]}, {"作者", cmb_name},
+    };
+    const int pairCount = static_cast<int>(std::size(pairs));
+    for (int i = 0; i < pairCount; ++i) {
+        const int row = 2 + i / 4, column = i % 4 * 2;
+        head->addWidget(label(pairs[i].caption, pairs[i].field), row, column);
+        if (i + 1 < pairCount)
+            head->addWidget(pairs[i].field, row, column + 1);
+        else // the author takes the rest of its row
+            head->addWidget(pairs[i].field, row, column + 1, 1, 3);
+    }
     for (int c : {1, 3, 5, 7})
         head->setColumnStretch(c, 1);
 
