@@ -1061,7 +1061,7 @@ U titleForm(V line)
         }
     // "ナスの甘酒漬けの作り方", "麻婆豆腐の簡単レシピ": the recipe of the dish.
     for (V suffix : {V(U"のレシピ 作り方"), V(U"の作り方 レシピ"), V(U"のレシピ・作り方"), V(U"の作り方・レシピ"),
-                     V(U"の作り方"), V(U"のつくり方"), V(U"の簡単レシピ"), V(U"の基本レシピ"), V(U"のレシピ")})
+                     V(U"の作り方"), V(U"のつくり方"), V(U"のつくりかた"), V(U"の作りかた"), V(U"の簡単レシピ"), V(U"の基本レシピ"), V(U"のレシピ")})
         if (endsWith(v, suffix) && std::count_if(v.begin(), v.end() - static_cast<std::ptrdiff_t>(suffix.size()), hasMeaning) >= 2) {
             v = trimmed(v.substr(0, v.size() - suffix.size()));
             break;
@@ -1101,6 +1101,9 @@ U withoutLeadingLabel(V line)
     V rest = trimmed(t.substr(close + 1));
     if (std::count_if(rest.begin(), rest.end(), hasMeaning) < 2)
         return U(t);
+    // "【甘い卵焼き】(卵焼き器1本分)": the name in brackets, then its yield.
+    if ((rest.front() == U'(' || rest.front() == U'（') && (rest.back() == U')' || rest.back() == U'）'))
+        return U(trimmed(t.substr(1, close - 1)));
     // "【麻婆豆腐の簡単レシピ】子どもも喜ぶ味付け!": the catchphrase follows the name.
     if (V(U"!！♪").find(rest.back()) != npos) {
         V label = trimmed(t.substr(1, close - 1));
@@ -1734,6 +1737,38 @@ void Analysis::line(U s)
                 s.clear(); // a picture's credit
                 break;
             }
+    // A mail's subject ("件名: Re: 筑前煮のつくりかた") names the dish it is
+    // about; it heads no section.
+    if (!reachedIngredients && !methodStarted && !s.empty()) {
+        V t = trimmed(s);
+        for (V key : {V(U"件名:"), V(U"Subject:"), V(U"subject:"), V(U"SUBJECT:")}) {
+            if (!startsWith(t, key))
+                continue;
+            V subject = trimmed(t.substr(key.size()));
+            for (bool again = true; again;) {
+                again = false;
+                for (V re : {V(U"Re:"), V(U"RE:"), V(U"re:"), V(U"Fw:"), V(U"FW:"), V(U"Fwd:")})
+                    if (startsWith(subject, re)) {
+                        subject = trimmed(subject.substr(re.size()));
+                        again = true;
+                    }
+            }
+            if (const U name = titleForm(subject); acceptableTitle(name) && dishLike(name) && candidates.size() < 400) {
+                // Only when the body names no dish: "お弁当の卵焼き" asks, "甘い卵焼き" answers.
+                TitleCandidate c;
+                c.text = name;
+                c.score = -1;
+                candidates.push_back(std::move(c));
+            }
+            description.emplace_back(t);
+            if (state == BeforeTitle) {
+                state = AfterTitle;
+                firstTitleAcceptable = false;
+            }
+            blankBefore = false;
+            return;
+        }
+    }
     // A table of contents before the recipe lists headings met again below,
     // where they count; listed, they are neither the dish nor its sections.
     if (!reachedIngredients && !methodStarted && !s.empty()) {
@@ -1859,10 +1894,32 @@ void Analysis::line(U s)
                 time = readTime(s, q + 4, U"0123456789 .分～", U" 約:】]");
                 s = replaceAll(s, U"料理時間" + time, U"");
                 s = replaceAll(s, U"調理時間" + time, U"");
+            } else {
+                // "調理目安時間25分", "所要時間 約15分", "調理時間(およそ10分)".
+                for (V key : {V(U"調理目安時間"), V(U"所要時間"), V(U"目安時間")})
+                    if (std::size_t k = s.find(key); k != npos) {
+                        time = readTime(s, k + key.size(), U"0123456789.分～", U" 約:】]");
+                        if (!time.empty())
+                            s = replaceAll(s, U(key), U"");
+                        s = replaceAll(s, time, U"");
+                        break;
+                    }
             }
         }
+
         if (!time.empty() && trimmed(s).empty())
             afterPanel = true;
+    }
+
+    // "調理時間(およそ10分)" under a heading of the recipe: nothing of it
+    // belongs to the ingredients or the steps.
+    if ((state == Ingredients || state == Method) && has(s, U"時間") && has(s, U"分") && trimmed(s).size() <= 20) {
+        U rest = s;
+        for (V w : {V(U"調理時間"), V(U"料理時間"), V(U"所要時間"), V(U"目安時間"), V(U"およそ"), V(U"約"), V(U"程度"), V(U"分")})
+            rest = replaceAll(rest, w, U"");
+        if (rest.size() + 4 <= s.size()
+            && std::all_of(rest.begin(), rest.end(), [](char32_t c) { return isHeadingMark(c) || isDigit(c); }))
+            s.clear();
     }
 
     // Title: the first line that holds anything; whether it reads as a dish
@@ -2234,9 +2291,12 @@ void Analysis::line(U s)
             lastStepIndent = indent;
         if (number)
             lastStep = number;
-        // A step number alone on its line ("3" from a list) joins the next.
-        if (std::all_of(t.begin(), t.end(), isDigit) && t.size() <= 2) {
-            steps += t;
+        // A step number alone on its line ("3" from a list, "【3】", "(3)")
+        // joins the next.
+        if (number != 0 && t.size() <= 6 && std::all_of(t.begin(), t.end(), [](char32_t c) { return isDigit(c) || isHeadingMark(c); })
+            && std::count_if(t.begin(), t.end(), isDigit) <= 2) {
+            for (char c : std::to_string(number))
+                steps += static_cast<char32_t>(c);
             steps += U'.';
             break;
         }
