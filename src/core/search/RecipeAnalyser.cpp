@@ -1686,14 +1686,36 @@ void Analysis::collectQuoted(V s)
         if (inner.size() < 2 || inner.size() > 20 || !acceptableTitle(inner) || categoryLine(inner))
             continue;
         const U name = titleForm(inner);
-        if (!dishLike(name))
-            continue;
         if (std::any_of(candidates.begin(), candidates.end(), [&](const TitleCandidate& c) { return c.text == name; }))
             continue;
+        // Quoted words that name no known food count only when nothing else does.
         TitleCandidate c;
         c.text = name;
-        c.score = 1;
+        c.score = dishLike(name) ? 1 : 0;
         candidates.push_back(std::move(c));
+    }
+    // "だし巻き卵のレシピです。": the sentence names the recipe.
+    V t = trimmed(s);
+    while (!t.empty() && V(U"。!！♪").find(t.back()) != npos)
+        t.remove_suffix(1);
+    for (V end : {V(U"のレシピです"), V(U"の作り方です"), V(U"のレシピをご紹介します"), V(U"のレシピを紹介します"),
+                  V(U"の作り方をご紹介します"), V(U"の作り方を紹介します")}) {
+        if (!endsWith(t, end))
+            continue;
+        V name = t.substr(0, t.size() - end.size());
+        if (const std::size_t comma = name.find_last_of(U"、,"); comma != npos)
+            name = name.substr(comma + 1);
+        for (V lead : {V(U"今日は"), V(U"今回は"), V(U"これは"), V(U"本日は")})
+            if (startsWith(name, lead))
+                name = name.substr(lead.size());
+        name = trimmed(name);
+        if (name.size() < 2 || name.size() > 20 || !acceptableTitle(name))
+            break;
+        TitleCandidate c;
+        c.text = titleForm(name);
+        c.score = dishLike(c.text) ? 2 : 1;
+        candidates.push_back(std::move(c));
+        break;
     }
 }
 
@@ -1881,6 +1903,18 @@ void Analysis::line(U s)
     else if (hasAny(s, {U"リッチ", U"豪華"}))
         cost = U"リッチ";
 
+    // "調理時間(およそ10分)" under a heading of the recipe: nothing of it
+    // belongs to the ingredients or the steps.
+    bool clearTimeLine = false;
+    if ((state == Ingredients || state == Method) && has(s, U"時間") && has(s, U"分") && trimmed(s).size() <= 20) {
+        U rest = s;
+        for (V w : {V(U"調理時間"), V(U"料理時間"), V(U"所要時間"), V(U"目安時間"), V(U"およそ"), V(U"約"), V(U"程度"), V(U"分")})
+            rest = replaceAll(rest, w, U"");
+        if (rest.size() + 4 <= s.size()
+            && std::all_of(rest.begin(), rest.end(), [](char32_t c) { return isHeadingMark(c) || isDigit(c); }))
+            clearTimeLine = true;
+    }
+
     // Cooking time.
     if (time.empty() && has(s, U"分")) {
         if (std::size_t p = s.find(U"時間:"); p != npos) {
@@ -1911,16 +1945,8 @@ void Analysis::line(U s)
             afterPanel = true;
     }
 
-    // "調理時間(およそ10分)" under a heading of the recipe: nothing of it
-    // belongs to the ingredients or the steps.
-    if ((state == Ingredients || state == Method) && has(s, U"時間") && has(s, U"分") && trimmed(s).size() <= 20) {
-        U rest = s;
-        for (V w : {V(U"調理時間"), V(U"料理時間"), V(U"所要時間"), V(U"目安時間"), V(U"およそ"), V(U"約"), V(U"程度"), V(U"分")})
-            rest = replaceAll(rest, w, U"");
-        if (rest.size() + 4 <= s.size()
-            && std::all_of(rest.begin(), rest.end(), [](char32_t c) { return isHeadingMark(c) || isDigit(c); }))
-            s.clear();
-    }
+    if (clearTimeLine)
+        s.clear();
 
     // Title: the first line that holds anything; whether it reads as a dish
     // name is decided at the end, from all lines before the ingredients.
@@ -2183,6 +2209,13 @@ void Analysis::line(U s)
     }
 
     if (panelNote && (state == AfterTitle || state == Ingredients || state == Method)) {
+        blankBefore = false;
+        return;
+    }
+
+    // "調理器具" under the ingredients: the tools, told in the description.
+    if (state == Ingredients && coreIn(headingCore(s), words::toolHeadings())) {
+        state = AfterTitle;
         blankBefore = false;
         return;
     }

@@ -106,6 +106,8 @@ constexpr Word kClosing[] = {
 
 constexpr Word kCaptions[] = {U"Photo by", U"photo by", U"PHOTO by", U"Photo:", U"撮影:", U"写真:", U"画像:", U"出典:"};
 
+constexpr Word kTools[] = {U"調理器具", U"使う道具", U"用意する道具", U"道具", U"使用した調理器具", U"使う調理器具", U"器具", U"必要な道具"};
+
 constexpr Word kContents[] = {U"目次", U"もくじ", U"Contents", U"CONTENTS", U"この記事の目次", U"この記事の内容", U"INDEX"};
 
 constexpr Word kStaffLabels[] = {U"講師:", U"講師：", U"監修:", U"監修：", U"レシピ考案:", U"考案:"};
@@ -160,6 +162,7 @@ Words siteNameEndings() { return kSiteNameEndings; }
 Words furnitureLines() { return kFurnitureLines; }
 Words contentsHeadings() { return kContents; }
 Words closingPhrases() { return kClosing; }
+Words toolHeadings() { return kTools; }
 Words captionStarts() { return kCaptions; }
 
 } // namespace radovaru::recipewords

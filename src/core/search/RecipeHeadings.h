@@ -74,6 +74,9 @@ Words closingPhrases();
 // The start of a picture's credit ("Photo by …", "撮影:…"): wherever it
 // stands, such a short line is part of no section.
 Words captionStarts();
+// Headings of the tools a recipe needs ("調理器具"): their list is no
+// ingredient.
+Words toolHeadings();
 // The start of a table of contents: the headings listed under it come again.
 Words contentsHeadings();
 

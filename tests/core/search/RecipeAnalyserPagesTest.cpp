@@ -472,5 +472,14 @@ TEST(RecipeAnalyserPages, PageShapesAroundTheRecipe)
         {"the time as pages word it, under the headings",
          "だし巻き卵\n【材料(2人分)調理目安時間25分】\n卵 3個\n作り方\n調理時間(およそ10分)\n卵を混ぜる。\n",
          {{F(ingredients), "卵 3個"}, {F(steps), "卵を混ぜる。"}, {F(time), "25分"}}},
+        {"the tools under the ingredients are none of them",
+         "きんぴらごぼう\n材料(2人分)\nごぼう1本\n砂糖小さじ1\n調理器具\n包丁・まな板\nピーラー\n調理方法\n1. ごぼうを洗う。\n",
+         {{F(ingredients), "ごぼう1本\n砂糖小さじ1"}, {F(steps), "1. ごぼうを洗う。"}}},
+        {"the first sentence says whose recipe it is",
+         "だし巻き卵のレシピです。\n余分なものは入れない、シンプルなレシピです。\n材料\n卵 3個\n作り方\n混ぜて焼きます。\n",
+         {{F(title), "だし巻き卵"}}},
+        {"a quoted word in an intro, the only name the page gives",
+         "家庭の数だけ「ポテサラ」があります。わが家の秘技をご紹介!\n【材料】\nじゃがいも 2個\n【作り方】\n1. 蒸す。\n",
+         {{F(title), "ポテサラ"}}},
     });
 }
