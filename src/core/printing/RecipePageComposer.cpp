@@ -183,6 +183,26 @@ bool hasText(const std::string& s)
 
 double lineHeightOf(const std::string& name, double size) { return currentCanvas().lineHeight({name, size}); }
 
+// Sets the piece's font (fitted to its lines where it has a limit) and its
+// left edge; the height of its lines and how many it takes.
+struct PieceLines {
+    double height;
+    int count;
+};
+PieceLines setUpPiece(const Piece& p)
+{
+    SetFontName(p.fontName);
+    SetFontSize(p.fontSize);
+    SetX(p.x);
+    if (p.maxLines > 0)
+        SetFontSize(FittedWrapSize(p.text, p.right, p.floorSize, p.maxLines));
+    const double lh = lineHeightOf(p.fontName, CurrentFontSize());
+    int lines = p.wrapped ? WrappedLineCount(p.text, p.right) : 1;
+    if (p.maxLines > 0)
+        lines = std::min(lines, p.maxLines);
+    return {lh, lines};
+}
+
 // Whether every piece with text fits above bottom, the first starting
 // below cursor; measured as drawPieces draws them.
 bool piecesFit(const std::vector<Piece>& pieces, double cursor, double bottom)
@@ -192,15 +212,7 @@ bool piecesFit(const std::vector<Piece>& pieces, double cursor, double bottom)
     bool fits = true;
     for (const Piece& p : pieces) {
         const double top = std::max(cursor + p.gap, p.minTop);
-        SetFontName(p.fontName);
-        SetFontSize(p.fontSize);
-        SetX(p.x);
-        if (p.maxLines > 0)
-            SetFontSize(FittedWrapSize(p.text, p.right, p.floorSize, p.maxLines));
-        const double lh = lineHeightOf(p.fontName, CurrentFontSize());
-        int lines = p.wrapped ? WrappedLineCount(p.text, p.right) : 1;
-        if (p.maxLines > 0)
-            lines = std::min(lines, p.maxLines);
+        const auto [lh, lines] = setUpPiece(p);
         if (hasText(p.text) && top + lines * lh > bottom + 1e-6) {
             fits = false;
             break;
@@ -256,16 +268,8 @@ bool drawPieces(const std::vector<Piece>& pieces, double bottom, double ruleLeft
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         const Piece& p = pieces[k];
         const double top = topOf(p, cursor);
-        SetFontName(p.fontName);
-        SetFontSize(p.fontSize);
-        SetX(p.x);
         SetY(top);
-        if (p.maxLines > 0)
-            SetFontSize(FittedWrapSize(p.text, p.right, p.floorSize, p.maxLines));
-        const double lh = lineHeightOf(p.fontName, CurrentFontSize());
-        int lines = p.wrapped ? WrappedLineCount(p.text, p.right) : 1;
-        if (p.maxLines > 0)
-            lines = std::min(lines, p.maxLines);
+        const auto [lh, lines] = setUpPiece(p);
         const bool overflows = hasText(p.text) && top + lines * lh > bottom + 1e-6;
         // Whether the pieces with text below this one would not even start.
         bool nextFails = false;
