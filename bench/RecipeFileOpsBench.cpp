@@ -84,15 +84,22 @@ void freshCopy(const std::string& from, const std::string& to)
     QFile::copy(QString::fromStdString(from), QString::fromStdString(to));
 }
 
+// The untouched working copy back before a run that changes it, outside
+// the timing.
+void freshWork(benchmark::State& state, const Files& f)
+{
+    state.PauseTiming();
+    freshCopy(f.own, f.work);
+    state.ResumeTiming();
+}
+
 } // namespace
 
 static void BM_ImportMerge(benchmark::State& state)
 {
     Files& f = files();
     for (auto _ : state) {
-        state.PauseTiming();
-        freshCopy(f.own, f.work);
-        state.ResumeTiming();
+        freshWork(state, f);
         ImportCounts counts;
         MergeRecipeFiles(f.work, f.other, counts);
         benchmark::DoNotOptimize(counts.added);
@@ -109,9 +116,7 @@ static void BM_InsertRecord(benchmark::State& state)
     r.setField(3, "釜玉うどん");
     const std::string line = FormatRecordLine(r), key = RecordSortKey(r);
     for (auto _ : state) {
-        state.PauseTiming();
-        freshCopy(f.own, f.work);
-        state.ResumeTiming();
+        freshWork(state, f);
         benchmark::DoNotOptimize(InsertRecordIn(f.work, line, key).recordNumber);
     }
 }
@@ -121,9 +126,7 @@ static void BM_DeleteRecord(benchmark::State& state)
 {
     Files& f = files();
     for (auto _ : state) {
-        state.PauseTiming();
-        freshCopy(f.own, f.work);
-        state.ResumeTiming();
+        freshWork(state, f);
         benchmark::DoNotOptimize(DeleteRecordIn(f.work, 5000).status);
     }
 }
