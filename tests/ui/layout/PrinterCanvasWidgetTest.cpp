@@ -93,6 +93,14 @@ protected:
     int savedJobs_ = 1;
 };
 
+// The printer writes an A4 PDF file.
+void printToA4Pdf(QPrinter& printer, const QString& file)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+}
+
 void drawBiblePage(const std::string& title)
 {
     StartPage();
@@ -114,9 +122,7 @@ TEST_F(PrinterCanvasTest, PdfPageHasItsCutLineAtTheMillimetreAndRealJapaneseFont
     QTemporaryDir dir;
     const QString pdf = dir.filePath("page.pdf");
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    printToA4Pdf(printer, pdf);
     QtPrinterCanvas canvas(printer);
     EXPECT_NEAR(canvas.widthMm(), 210, 0.01) << "a PDF has no unprintable border";
     setPrinterCanvas(&canvas);
@@ -173,9 +179,7 @@ TEST_F(PrinterCanvasTest, OneJobPerPageWritesOneFilePerPage)
     QTemporaryDir dir;
     const QString pdf = dir.filePath("run.pdf");
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    printToA4Pdf(printer, pdf);
     QtPrinterCanvas canvas(printer);
     setPrinterCanvas(&canvas);
     programGlobals().endJobPerPage = 1;

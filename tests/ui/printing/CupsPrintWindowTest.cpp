@@ -166,6 +166,13 @@ public:
 
     QString lpstat(const QStringList& args) { return run(tool("lpstat"), withServer(args)); }
     QString lpadmin(const QStringList& args, int* code) { return run(tool("lpadmin"), withServer(args), code); }
+    // Sets up an enabled queue on the capturing device with that PPD and any
+    // further lpadmin options; what lpadmin said.
+    QString addQueue(const std::string& queue, const QString& ppd, int* code, const QStringList& more = {})
+    {
+        return lpadmin(QStringList{"-p", QString::fromStdString(queue), "-E", "-v", deviceUri(), "-P", ppd} + more,
+                       code);
+    }
     QString log() const
     {
         QFile f(dir_.path() + "/log/error_log");
@@ -217,8 +224,7 @@ TEST(CupsPrintWindowTest, JobsArriveAsPdfPagesWithTheDishNames)
 
     const std::string queue = "radovaru_test_" + std::to_string(getpid());
     int code = 0;
-    const QString out =
-        cups.lpadmin({"-p", QString::fromStdString(queue), "-E", "-v", cups.deviceUri(), "-P", cups.ppdPath()}, &code);
+    const QString out = cups.addQueue(queue, cups.ppdPath(), &code);
     ASSERT_EQ(code, 0) << out.toStdString();
 
     // The printer list and the default printer go through libcups.
@@ -353,9 +359,7 @@ TEST(CupsPrintWindowTest, APrinterWithoutPageSetUpPrintsOnItsDefaultPaper)
         GTEST_SKIP() << "skipped: " << cups.skipReason.toStdString();
     const std::string queue = "radovaru_a5_" + std::to_string(getpid());
     int code = 0;
-    const QString out = cups.lpadmin({"-p", QString::fromStdString(queue), "-E", "-v", cups.deviceUri(), "-P",
-                                      cups.ppdPath(), "-o", "PageSize=A5"},
-                                     &code);
+    const QString out = cups.addQueue(queue, cups.ppdPath(), &code, {"-o", "PageSize=A5"});
     ASSERT_EQ(code, 0) << out.toStdString();
     radovaru::test::TempHome home; // no page set-up stored for the queue
 
@@ -397,8 +401,7 @@ TEST(CupsPrintWindowTest, APageSetUpIsTakenOnAPrinterWithMargins)
     to.close();
     const std::string queue = "radovaru_margins_" + std::to_string(getpid());
     int code = 0;
-    const QString out =
-        cups.lpadmin({"-p", QString::fromStdString(queue), "-E", "-v", cups.deviceUri(), "-P", withMargins}, &code);
+    const QString out = cups.addQueue(queue, withMargins, &code);
     ASSERT_EQ(code, 0) << out.toStdString();
     radovaru::test::TempHome home;
     ASSERT_TRUE(storePrinterSheet(queue, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF())).ok());
