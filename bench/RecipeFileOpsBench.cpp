@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 using namespace radovaru;
 
@@ -93,6 +94,16 @@ void freshWork(benchmark::State& state, const Files& f)
     state.ResumeTiming();
 }
 
+// The record the editor's benches store: its file line and its sort key.
+std::pair<std::string, std::string> udonLine()
+{
+    RecipeRecord r;
+    r.setField(1, "麺");
+    r.setField(2, "うどん");
+    r.setField(3, "釜玉うどん");
+    return {FormatRecordLine(r), RecordSortKey(r)};
+}
+
 } // namespace
 
 static void BM_ImportMerge(benchmark::State& state)
@@ -110,11 +121,7 @@ BENCHMARK(BM_ImportMerge)->Unit(benchmark::kMillisecond);
 static void BM_InsertRecord(benchmark::State& state)
 {
     Files& f = files();
-    RecipeRecord r;
-    r.setField(1, "麺");
-    r.setField(2, "うどん");
-    r.setField(3, "釜玉うどん");
-    const std::string line = FormatRecordLine(r), key = RecordSortKey(r);
+    const auto [line, key] = udonLine();
     for (auto _ : state) {
         freshWork(state, f);
         benchmark::DoNotOptimize(InsertRecordIn(f.work, line, key).recordNumber);
@@ -140,11 +147,7 @@ static void BM_UpdateThenRefill(benchmark::State& state)
     const int count = static_cast<int>(state.range(0));
     const std::string own = makeFile(dir, "big" + std::to_string(count) + ".csv", count, 0, "自分");
     const std::string work = dir.path().toStdString() + "/work.csv";
-    RecipeRecord r;
-    r.setField(1, "麺");
-    r.setField(2, "うどん");
-    r.setField(3, "釜玉うどん");
-    const std::string line = FormatRecordLine(r), key = RecordSortKey(r);
+    const auto [line, key] = udonLine();
     for (auto _ : state) {
         state.PauseTiming();
         freshCopy(own, work);
