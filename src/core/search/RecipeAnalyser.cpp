@@ -534,6 +534,12 @@ const WordSet& greetingSet()
     return set;
 }
 
+const WordSet& closingSet()
+{
+    static const WordSet set(words::closingPhrases());
+    return set;
+}
+
 const WordSet& nutrientNameSet()
 {
     static const WordSet set(words::nutrientNames());
@@ -638,12 +644,14 @@ U textAfterMethodHeading(V line)
     return U(trimmed(t.substr(close + 1)));
 }
 
-// "メ モ:…": a label spaced out, as a list of labels aligns them.
+// "メ モ:…": a label spaced out, as a list of labels aligns them; "" when
+// the label has no space.
 U despacedLabel(V t)
 {
-    const std::size_t colon = t.find_first_of(U":：");
-    if (colon == npos || colon > 12 || t.find(U' ') >= colon)
-        return U(t);
+    const V head = t.substr(0, 13);
+    const std::size_t colon = head.find_first_of(U":：");
+    if (colon == npos || head.find(U' ') >= colon)
+        return {};
     U out;
     for (std::size_t i = 0; i < t.size(); ++i)
         if (!(i < colon && t[i] == U' ' && i > 0 && t[i - 1] >= 0x3000 && i + 1 < t.size() && t[i + 1] >= 0x3000))
@@ -655,7 +663,7 @@ U despacedLabel(V t)
 bool startsWithMemoWord(V line)
 {
     const U label = despacedLabel(trimmed(line));
-    V t = label;
+    V t = label.empty() ? trimmed(line) : V(label);
     std::size_t b = 0;
     while (b < t.size() && isHeadingMark(t[b]) && t[b] != U':')
         ++b;
@@ -1180,6 +1188,8 @@ bool siteName(V line)
 bool furnitureLine(V line)
 {
     V t = trimmed(line);
+    if (t.size() > 24)
+        return false;
     while (!t.empty() && V(U"!！").find(t.back()) != npos)
         t.remove_suffix(1); // "いいね!"
     const U core = headingCore(t);
@@ -1549,7 +1559,7 @@ bool Analysis::endsForSure(V t) const
                                && std::find(contentsEntries.begin(), contentsEntries.end(), bare) != contentsEntries.end();
     return pageWordSet().in(t) || greetingSet().in(t) || furnitureLine(t) || listedSection
            || (blankBefore && (nextDishName(t) || endsWithAnyOf(t, words::chatEndings())))
-           || hasAnyOf(t, words::closingPhrases());
+           || (t.size() <= 60 && closingSet().in(t));
 }
 
 // 0: the line goes on with the method; 1: it may follow the last step (it
@@ -1581,7 +1591,10 @@ bool ingredientGroupLine(V t)
 // "○○のポイント", "おいしく作るコツ" alone on its line after the steps: the tips.
 bool tipHeading(V s)
 {
-    const U core = headingCore(s);
+    const V t = trimmed(s);
+    if (t.size() > 24 || (!has(t, U"ポイント") && !has(t, U"コツ") && !has(t, U"アドバイス")))
+        return false;
+    const U core = headingCore(t);
     if (core.size() < 3 || core.size() > 16 || leadingStepNumber(s) != 0 || hasAny(core, {U"、", U"。", U" "}))
         return false;
     return endsWith(core, U"ポイント") || endsWith(core, U"コツ") || endsWith(core, U"のアドバイス");
@@ -1805,7 +1818,9 @@ void Analysis::line(U s)
                 blankBefore = false;
                 return;
             }
-        } else if (coreIn(headingCore(t), words::contentsHeadings())) {
+        } else if (t.size() <= 16 && (has(t, U"目次") || has(t, U"もくじ") || has(t, U"ontents") || has(t, U"ONTENTS")
+                                      || has(t, U"INDEX") || has(t, U"この記事の"))
+                   && coreIn(headingCore(t), words::contentsHeadings())) {
             inContents = true;
             contentsEntries.clear();
             blankBefore = false;
@@ -1814,10 +1829,10 @@ void Analysis::line(U s)
     }
     // "18:03<tab>母<tab>豚肉 300g": a saved chat gives each message its time
     // and sender first.
-    if (s.size() > 6 && isDigit(s[0]) && s.find(U'\t') != npos) {
-        const std::size_t colon = s.find(U':');
-        const std::size_t tab = s.find(U'\t');
-        if ((colon == 1 || colon == 2) && tab == colon + 3 && isDigit(s[colon + 1]) && isDigit(s[colon + 2])) {
+    if (s.size() > 6 && isDigit(s[0]) && (s[1] == U':' || s[2] == U':')) {
+        const std::size_t colon = s[1] == U':' ? 1 : 2;
+        const std::size_t tab = colon + 3;
+        if (s[tab] == U'\t' && isDigit(s[colon + 1]) && isDigit(s[colon + 2])) {
             const std::size_t next = s.find(U'\t', tab + 1);
             if (next != npos && next - tab <= 21)
                 s.erase(0, next + 1);
@@ -1906,7 +1921,7 @@ void Analysis::line(U s)
     // "調理時間(およそ10分)" under a heading of the recipe: nothing of it
     // belongs to the ingredients or the steps.
     bool clearTimeLine = false;
-    if ((state == Ingredients || state == Method) && has(s, U"時間") && has(s, U"分") && trimmed(s).size() <= 20) {
+    if ((state == Ingredients || state == Method) && s.size() <= 24 && trimmed(s).size() <= 20 && has(s, U"時間") && has(s, U"分")) {
         U rest = s;
         for (V w : {V(U"調理時間"), V(U"料理時間"), V(U"所要時間"), V(U"目安時間"), V(U"およそ"), V(U"約"), V(U"程度"), V(U"分")})
             rest = replaceAll(rest, w, U"");
@@ -2347,7 +2362,7 @@ void Analysis::line(U s)
             finished = true;
             return;
         }
-        if (methodStarted && pageWordSet().in(s))
+        if (methodStarted && s.size() <= 40 && pageWordSet().in(s))
             break; // "この記事が気に入ったら…": a line of the page among the tips
         memo += s;
         memo += kBreak;
