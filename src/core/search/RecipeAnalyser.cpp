@@ -1559,7 +1559,7 @@ bool Analysis::endsForSure(V t) const
                                && std::find(contentsEntries.begin(), contentsEntries.end(), bare) != contentsEntries.end();
     return pageWordSet().in(t) || greetingSet().in(t) || furnitureLine(t) || listedSection
            || (blankBefore && (nextDishName(t) || endsWithAnyOf(t, words::chatEndings())))
-           || (t.size() <= 60 && closingSet().in(t));
+           || (t.size() <= 40 && closingSet().in(t));
 }
 
 // 0: the line goes on with the method; 1: it may follow the last step (it
@@ -2362,7 +2362,7 @@ void Analysis::line(U s)
             finished = true;
             return;
         }
-        if (methodStarted && s.size() <= 40 && pageWordSet().in(s))
+        if (methodStarted && s.size() <= 30 && pageWordSet().in(s))
             break; // "この記事が気に入ったら…": a line of the page among the tips
         memo += s;
         memo += kBreak;
