@@ -1069,6 +1069,7 @@ U titleForm(V line)
         }
     // "ナスの甘酒漬けの作り方", "麻婆豆腐の簡単レシピ": the recipe of the dish.
     for (V suffix : {V(U"のレシピ 作り方"), V(U"の作り方 レシピ"), V(U"のレシピ・作り方"), V(U"の作り方・レシピ"),
+                     V(U"のレシピ/作り方"), V(U"の作り方/レシピ"),
                      V(U"の作り方"), V(U"のつくり方"), V(U"のつくりかた"), V(U"の作りかた"), V(U"の簡単レシピ"), V(U"の基本レシピ"), V(U"のレシピ")})
         if (endsWith(v, suffix) && std::count_if(v.begin(), v.end() - static_cast<std::ptrdiff_t>(suffix.size()), hasMeaning) >= 2) {
             v = trimmed(v.substr(0, v.size() - suffix.size()));
@@ -1194,6 +1195,20 @@ bool furnitureLine(V line)
         t.remove_suffix(1); // "いいね!"
     const U core = headingCore(t);
     return !core.empty() && equalsAnyOf(core, words::furnitureLines());
+}
+
+// "肉じゃがの作り方" alone on its line: the heading of a dish's method, even
+// when the dish's name holds a "が".
+bool dishMethodHeading(V line)
+{
+    const V t = trimmed(line);
+    if (t.size() > 30 || has(t, U"。"))
+        return false;
+    for (V w : {V(U"の作り方"), V(U"のつくり方"), V(U"の作りかた")})
+        if (const std::size_t p = t.find(w); p != npos && p > 0
+            && std::all_of(t.begin() + static_cast<std::ptrdiff_t>(p + w.size()), t.end(), isHeadingMark))
+            return true;
+    return false;
 }
 
 // "豚汁の材料（4人分）", "豚汁の作り方": the dish a heading names, or "".
@@ -2103,7 +2118,7 @@ void Analysis::line(U s)
         // "赤大根の甘酢づけの作り方" after the last step: the next recipe.
         hold(U(trimmed(s)), true);
         s.clear();
-    } else if (methodHeading && (has(s, U":") || !has(s, U"が"))) {
+    } else if (methodHeading && (has(s, U":") || !has(s, U"が") || dishMethodHeading(original))) {
         std::size_t p = s.find(U"作り方");
         if (p != npos && trimmed(s).size() > 5)
             s.erase(0, std::min(s.size(), p + 4));

@@ -1,5 +1,6 @@
 // Recipes copied from the caption of a photo or a video: the spacer lines of
 // photo sites and the chapter list of a video player are no part of them.
+// And headings that carry the dish's name, whatever letters the name holds.
 
 #include "core/search/RecipeAnalyser.h"
 #include "support/AnalysisCases.h"
@@ -21,5 +22,16 @@ TEST(RecipeAnalyserCaptions, SpacerLinesAndChapterMarksStayOut)
         {"a time at the start of a line that opens no chapter list stays",
          "おでん\n材料\n大根 1本\n作り方\n1. 10:00 に火を止める。\n",
          {{F(steps), "1. 10:00 に火を止める。"}}},
+    });
+}
+
+TEST(RecipeAnalyserCaptions, DishHeadingsWhoseNameHoldsAGa)
+{
+    // "が" in a line usually makes it a sentence; in 肉じゃが it is the dish.
+    test::checkCases({
+        {"the method's heading names the dish",
+         "肉じゃが\n肉じゃがの材料（3〜4人分）\n牛肉 … 200g\n醤油 … 大さじ3\n肉じゃがの作り方\nじゃがいもは皮をむいて切ります。\n鍋で煮ます。\n",
+         {{F(title), "肉じゃが"}, {F(ingredients), "牛肉 200g\n醤油 大さじ3"},
+          {F(steps), "じゃがいもは皮をむいて切ります。\n鍋で煮ます。"}}},
     });
 }
