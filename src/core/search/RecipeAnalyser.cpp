@@ -1197,13 +1197,11 @@ bool furnitureLine(V line)
     return !core.empty() && equalsAnyOf(core, words::furnitureLines());
 }
 
-// "肉じゃがの作り方" alone on its line: the heading of a dish's method, even
-// when the dish's name holds a "が".
+// "肉じゃがの作り方", "「X」の作り方": a dish's name and the word for its
+// method, nothing but marks after it.
 bool dishMethodHeading(V line)
 {
     const V t = trimmed(line);
-    if (t.size() > 30 || has(t, U"。"))
-        return false;
     for (V w : {V(U"の作り方"), V(U"のつくり方"), V(U"の作りかた")})
         if (const std::size_t p = t.find(w); p != npos && p > 0
             && std::all_of(t.begin() + static_cast<std::ptrdiff_t>(p + w.size()), t.end(), isHeadingMark))
@@ -2098,11 +2096,9 @@ void Analysis::line(U s)
         methodHeading = false;
     // "山本ゆりさん考案『大根と豚バラのチン』の作り方" before the recipe names it.
     // So is "ルーの作り方" among the tips after the method: the tip's own recipe.
-    if (methodHeading && ((!reachedIngredients && !methodStarted) || (stateBefore == Memo && methodStarted)))
-        for (V w : {V(U"の作り方"), V(U"のつくり方")})
-            if (std::size_t p = original.find(w); p != npos && p > 0
-                && std::all_of(original.begin() + static_cast<std::ptrdiff_t>(p + w.size()), original.end(), isHeadingMark))
-                methodHeading = false;
+    if (methodHeading && ((!reachedIngredients && !methodStarted) || (stateBefore == Memo && methodStarted))
+        && dishMethodHeading(original))
+        methodHeading = false;
     const Heading alone = titleLine ? Heading::None : headingOnly(s);
     const U afterHeading = titleLine ? U() : textAfterMethodHeading(s);
     if (alone == Heading::Method) {
@@ -2119,6 +2115,7 @@ void Analysis::line(U s)
         hold(U(trimmed(s)), true);
         s.clear();
     } else if (methodHeading && (has(s, U":") || !has(s, U"が") || dishMethodHeading(original))) {
+        // (the "が" of a sentence; "肉じゃがの作り方" holds one in the name)
         std::size_t p = s.find(U"作り方");
         if (p != npos && trimmed(s).size() > 5)
             s.erase(0, std::min(s.size(), p + 4));
